@@ -1,0 +1,50 @@
+#include "platform/system/clock.h"
+
+#include <QElapsedTimer>
+#include <optional>
+
+namespace orvella::orologio {
+namespace {
+
+struct Impostazione {
+    QDateTime base;
+    bool ferma = true;
+    QElapsedTimer trascorso;
+};
+
+std::optional<Impostazione>& impostazione() {
+    static std::optional<Impostazione> valore;
+    return valore;
+}
+
+} // namespace
+
+QDateTime adesso() {
+    auto& imp = impostazione();
+    QDateTime ora;
+    if (!imp) {
+        ora = QDateTime::currentDateTime();
+    } else if (imp->ferma) {
+        ora = imp->base;
+    } else {
+        ora = imp->base.addMSecs(imp->trascorso.elapsed());
+    }
+    // The till works to the second.
+    return ora.addMSecs(-ora.time().msec());
+}
+
+QDate oggi() { return adesso().date(); }
+
+QTime oraAttuale() { return adesso().time(); }
+
+void imposta(const QDateTime& quando, bool ferma) {
+    Impostazione imp;
+    imp.base = quando;
+    imp.ferma = ferma;
+    imp.trascorso.start();
+    impostazione() = imp;
+}
+
+void ripristina() { impostazione().reset(); }
+
+} // namespace orvella::orologio
