@@ -1,0 +1,33 @@
+#pragma once
+// PercorsiCassa: where the installation lives. One per program.
+//
+//   unita     the folder the program was started in (its current directory);
+//             it stands for the original's drive letter
+//   dirCassa  unita followed by "/orvella/": the installation folder
+//   dbDati    dirCassa followed by "dati.mdb": every screen opens it
+//   fileAxon  dirCassa followed by "axon/scontrino.tx": the AXON command file
+//   dbRete    utenti.nomedbrete followed by "/cassa", the till number and
+//             "/caselle.mdb": this till's mailbox on the server; empty until a
+//             home screen load finds a server name that is not Null
+//
+// The login screen's load sets unita, dirCassa and dbDati; the home screen's
+// load sets all five. No other code writes them.
+
+#include <QString>
+
+namespace orvella {
+
+struct DatiPercorsiCassa {
+    QString unita;
+    QString dirCassa;
+    QString dbDati;
+    QString fileAxon;
+    QString dbRete;
+
+    // Back to the values at program start: every path empty.
+    void azzera() { *this = {}; }
+};
+
+extern DatiPercorsiCassa PercorsiCassa;
+
+} // namespace orvella
