@@ -159,7 +159,7 @@ CREATE INDEX clienti_indirizzo ON clienti (indirizzo);
 -- Articles, key eanare (13 characters). Incasso and Quantità are selected
 -- by the article sales consultation and written by nobody.
 CREATE TABLE codean (
-    eanare      VARCHAR(13) PRIMARY KEY,
+    eanare      VARCHAR(13) NOT NULL PRIMARY KEY,
     desart      VARCHAR(50),
     przpub      REAL,
     ivart       INTEGER,
@@ -194,7 +194,7 @@ CREATE INDEX reparti_descrizione ON reparti (descrizione);
 
 -- VAT rates, key codali (two digits).
 CREATE TABLE aliquote (
-    codali    VARCHAR(2) PRIMARY KEY,
+    codali    VARCHAR(2) NOT NULL PRIMARY KEY,
     dscaliquo VARCHAR(35),
     dscbreve  VARCHAR(35),
     perce     REAL
@@ -298,7 +298,7 @@ CREATE TABLE movimenti (
 CREATE INDEX movimenti_scontrino ON movimenti (bannoc, bnumer, bns);
 CREATE INDEX movimenti_aperti ON movimenti (bannoc, bflag3);
 CREATE INDEX movimenti_sospesi ON movimenti (bannoc, bflag2);
-CREATE INDEX movimenti_progressivo ON movimenti (bdator, progressivo);
+CREATE INDEX movimenti_progressivo ON movimenti (bdator, progressivo, bns);
 CREATE INDEX movimenti_tipo ON movimenti (tiporecord, bdator);
 
 -- Journal rows of earlier fiscal closings: the same columns, filled by the
@@ -329,5 +329,5 @@ CREATE TABLE venmo (
     bflag2      VARCHAR(1),
     numcassa    INTEGER
 );
-CREATE INDEX venmo_progressivo ON venmo (bdator, progressivo);
+CREATE INDEX venmo_progressivo ON venmo (bdator, progressivo, bns);
 CREATE INDEX venmo_tipo ON venmo (tiporecord, bdator);
