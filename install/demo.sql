@@ -132,11 +132,7 @@ VALUES (2, 'CASSIERE', 1, 1, 1, 1, 1, 1, 1, 0, 0, 0);
 
 -- Loyalty points in force: one point for every 10 euro of a receipt, doubled
 -- on Saturdays; the article discount keys are on (amount typed at the key).
-UPDATE funzioni SET soglia = 10, sab = 'P',
-    data_in = (SELECT date(oggi, '-1 year') FROM temp.installazione),
-    data_fi = (SELECT date(oggi, '+5 years') FROM temp.installazione)
-WHERE codice = 1;
 UPDATE funzioni SET
     data_in = (SELECT date(oggi, '-1 year') FROM temp.installazione),
-    data_fi = (SELECT date(oggi, '+5 years') FROM temp.installazione)
-WHERE codice IN (2, 3, 4, 5);
+    data_fi = (SELECT date(oggi, '+5 years') FROM temp.installazione);
+UPDATE funzioni SET soglia = 10, sab = 'P' WHERE codice = 1;

@@ -14,21 +14,7 @@ using orvella::test::Lettura;
 
 namespace {
 
-class DatiDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { installazione_ = new InstallazioneTemporanea(true, "1234"); }
-    static void TearDownTestSuite() {
-        delete installazione_;
-        installazione_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(installazione_->valida()) << installazione_->errore().toStdString();
-    }
-    static Lettura db() { return Lettura(installazione_->percorsoDatabase()); }
-
-    static InstallazioneTemporanea* installazione_;
-};
-InstallazioneTemporanea* DatiDemo::installazione_ = nullptr;
+class DatiDemo : public orvella::test::InstallazioneCondivisa<true, 1234> {};
 
 TEST_F(DatiDemo, AboutFortyArticlesWithValidCodesInExistingDepartmentsAndRates) {
     const Lettura lettura = db();
@@ -73,8 +59,7 @@ TEST_F(DatiDemo, WeighedArticlesAndTheVoucherHaveTheirCodeForms) {
     }
     // A scale label for 12,50 of the first weighed article.
     EXPECT_TRUE(ean13Valido("2000010012503"));
-    EXPECT_EQ(lettura.valore("SELECT tipart FROM codean WHERE eanare GLOB '200001*'").toInt(),
-              5);
+    EXPECT_EQ(lettura.valore("SELECT tipart FROM codean WHERE eanare GLOB '200001*'").toInt(), 5);
 
     const auto buoni =
         lettura.righe("SELECT eanare, tipart, przpub FROM codean WHERE eanare LIKE '9%'");

@@ -1,6 +1,9 @@
 #pragma once
 // Reading an installed database in the installation tests, straight through
-// sqlite3 (read-only), with values bound as parameters.
+// sqlite3 (read-only), with values bound as parameters, and the suites that
+// share one installation.
+
+#include "support/temp_installation.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,6 +88,21 @@ private:
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
     std::unique_ptr<sqlite3, Chiudi> db_;
+};
+
+// A test suite whose tests share one installation (the tests only read it).
+template <bool demo, int password> class InstallazioneCondivisa : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        installazione_ = std::make_unique<InstallazioneTemporanea>(demo, QString::number(password));
+    }
+    static void TearDownTestSuite() { installazione_.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(installazione_->valida()) << installazione_->errore().toStdString();
+    }
+    static Lettura db() { return Lettura(installazione_->percorsoDatabase()); }
+
+    static inline std::unique_ptr<InstallazioneTemporanea> installazione_;
 };
 
 // True when `codice` is 13 digits whose last one is the EAN-13 check digit.

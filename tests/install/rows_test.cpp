@@ -13,21 +13,7 @@ using orvella::test::Lettura;
 
 namespace {
 
-class RigheInstallate : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { installazione_ = new InstallazioneTemporanea(false, "24680"); }
-    static void TearDownTestSuite() {
-        delete installazione_;
-        installazione_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(installazione_->valida()) << installazione_->errore().toStdString();
-    }
-    static Lettura db() { return Lettura(installazione_->percorsoDatabase()); }
-
-    static InstallazioneTemporanea* installazione_;
-};
-InstallazioneTemporanea* RigheInstallate::installazione_ = nullptr;
+class RigheInstallate : public orvella::test::InstallazioneCondivisa<false, 24680> {};
 
 TEST_F(RigheInstallate, TheTillRecordIsFilledAndClosed) {
     const Lettura lettura = db();

@@ -100,21 +100,7 @@ QStringList campiDi(const Lettura& db, const QString& tabella) {
     return campi;
 }
 
-class Schema : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { installazione_ = new InstallazioneTemporanea(); }
-    static void TearDownTestSuite() {
-        delete installazione_;
-        installazione_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(installazione_->valida()) << installazione_->errore().toStdString();
-    }
-    static Lettura db() { return Lettura(installazione_->percorsoDatabase()); }
-
-    static InstallazioneTemporanea* installazione_;
-};
-InstallazioneTemporanea* Schema::installazione_ = nullptr;
+class Schema : public orvella::test::InstallazioneCondivisa<false, 1234> {};
 
 TEST_F(Schema, HasExactlyTheTablesOfTheTill) {
     const QStringList tabelle =
