@@ -7,7 +7,9 @@ sh scripts/build.sh
 root="$(pwd)"
 if [ ! -f demo/orvella/dati.mdb ]; then
     mkdir -p demo
-    ./build/orvella-setup --demo --folder demo --supervisor-password 1234
+    # The demo supervisor's password (install/README.md), piped so that it
+    # never shows in the process list.
+    echo 1234 | ./build/orvella-setup --demo demo
 fi
 echo "Demo installation: $root/demo/orvella"
 cd demo

@@ -1,0 +1,49 @@
+#pragma once
+// Creating a till installation: the folder `orvella/` with the database
+// dati.mdb (every table, the installation rows, optionally the demo data set),
+// orvella.conf and the AXON command folder `axon/`. Used by the set-up tool
+// orvella-setup and by the tests' temporary installations.
+//
+// The supervisor's password always comes from the caller; it is stored only
+// as the two hashes of shell/password.h.
+
+#include <QString>
+
+namespace orvella::installazione {
+
+struct Esito {
+    QString errore; // empty when everything went well, else a sentence for the user
+    bool riuscito() const { return errore.isEmpty(); }
+};
+
+// The installation folder inside `cartella`: its absolute path followed by
+// "/orvella/" (PercorsiCassa.dirCassa of a till started in `cartella`).
+QString dirCassa(const QString& cartella);
+
+// Why `password` cannot be the supervisor's, or an empty text when it can: it
+// must be 1 to 20 digits, like every operator password (the authorisation
+// dialog offers only digit keys and takes at most 20 characters).
+QString controllaPassword(const QString& password);
+
+// Creates <cartella>/orvella/ with dati.mdb, orvella.conf and axon/. Refuses
+// an invalid password and an existing database, which stays untouched. With
+// `demo` the database also gets the demo data set and orvella.conf sets the
+// operating-system exits to commands that only append a line to
+// <cartella>/orvella/uscite.log.
+Esito creaInstallazione(const QString& cartella, const QString& passwordSupervisore, bool demo);
+
+// Creates the database file `percorso` (WAL journal): schema, installation
+// rows, the supervisor's hashes and, with `demo`, the demo data set, all in
+// one transaction. Refuses an existing file; on failure nothing is left behind.
+Esito creaDatabase(const QString& percorso, const QString& passwordSupervisore, bool demo);
+
+// Completes the installation folder `dirCassa` around its database: creates
+// axon/ (mode 0700) and writes the settings of orvella.conf that it does not
+// hold yet (a value already set is kept); the file is left with mode 0600.
+Esito completaCartella(const QString& dirCassa, bool demo);
+
+// Creates an empty mailbox database caselle.mdb at `percorso` (its four
+// tables, each with `flag`). Refuses an existing file.
+Esito creaCaselle(const QString& percorso);
+
+} // namespace orvella::installazione
