@@ -31,7 +31,7 @@ bool attendiFine(int pidfd, std::chrono::milliseconds attesa) {
     pollfd fine{pidfd, POLLIN, 0};
     int pronto;
     do {
-        pronto = ::poll(&fine, 1, int(attesa.count()));
+        pronto = ::poll(&fine, 1, int(std::max<qint64>(0, attesa.count())));
     } while (pronto < 0 && errno == EINTR);
     return pronto > 0;
 }

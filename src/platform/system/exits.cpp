@@ -7,16 +7,25 @@
 namespace orvella::system {
 namespace {
 
-QString nome(Uscita uscita) {
+struct Voce {
+    const char* chiave; // in orvella.conf
+    const char* nome;   // in messages
+};
+
+Voce voce(Uscita uscita) {
     switch (uscita) {
     case Uscita::Disconnetti:
-        return QStringLiteral("disconnessione");
+        return {"sistema/disconnetti", "disconnessione"};
     case Uscita::Arresta:
-        return QStringLiteral("arresto");
+        return {"sistema/arresta", "arresto"};
     case Uscita::Spegni:
-        return QStringLiteral("spegnimento");
+        break;
     }
-    return {};
+    return {"sistema/spegni", "spegnimento"};
+}
+
+QString nome(Uscita uscita) {
+    return QString::fromLatin1(voce(uscita).nome);
 }
 
 bool fallisci(QString* errore, const QString& causa) {
@@ -29,15 +38,7 @@ bool fallisci(QString* errore, const QString& causa) {
 } // namespace
 
 QString chiave(Uscita uscita) {
-    switch (uscita) {
-    case Uscita::Disconnetti:
-        return QStringLiteral("sistema/disconnetti");
-    case Uscita::Arresta:
-        return QStringLiteral("sistema/arresta");
-    case Uscita::Spegni:
-        return QStringLiteral("sistema/spegni");
-    }
-    return {};
+    return QString::fromLatin1(voce(uscita).chiave);
 }
 
 bool esci(Uscita uscita, QString* errore, std::chrono::milliseconds attesa) {
