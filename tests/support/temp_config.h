@@ -1,0 +1,27 @@
+#pragma once
+// A fresh, empty orvella.conf folder for the duration of a test: the settings
+// functions (config::valore, config::scrivi) read and write there. The folder
+// set before is restored at the end.
+
+#include "platform/system/config.h"
+
+#include <QTemporaryDir>
+
+namespace orvella::test {
+
+class TempConfig {
+public:
+    TempConfig() : prima_(config::cartella()) { config::impostaCartella(dir_.path() + "/"); }
+    ~TempConfig() { config::impostaCartella(prima_); }
+    TempConfig(const TempConfig&) = delete;
+    TempConfig& operator=(const TempConfig&) = delete;
+
+    QString cartella() const { return dir_.path(); }
+    QString percorso(const QString& nome) const { return dir_.filePath(nome); }
+
+private:
+    QString prima_;
+    QTemporaryDir dir_;
+};
+
+} // namespace orvella::test
