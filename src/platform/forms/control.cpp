@@ -37,10 +37,6 @@ Control::~Control() {
         hook_->disable();
 }
 
-void Control::watch(QWidget* inner) {
-    inner->installEventFilter(hook_);
-}
-
 void Control::setBackColor(quint32 vbColor) {
     QPalette p = widget_->palette();
     p.setColor(backRole_, forms::vbColor(vbColor));
@@ -146,6 +142,10 @@ bool EventHook::eventFilter(QObject* watched, QEvent* e) {
         break;
     }
     case QEvent::KeyPress: {
+        // Keys a control did not take go on to its container; a container
+        // (frame, picture box) has no key events of its own.
+        if (watched != widget_ || widget_->focusPolicy() == Qt::NoFocus)
+            break;
         QPointer<QWidget> alive(widget_);
         const bool taken = Form::handleKey(formOf(widget_), control_, static_cast<QKeyEvent*>(e));
         return taken || !alive;

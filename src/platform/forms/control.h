@@ -58,8 +58,6 @@ protected:
     Control(QWidget* self, const QString& name, const Twips& where,
             QPalette::ColorRole backRole = QPalette::Window,
             QPalette::ColorRole foreRole = QPalette::WindowText);
-    // Also watch an inner widget of the control (a viewport) for its keys.
-    void watch(QWidget* inner);
     // Copies what a new element of a control array takes from the element it
     // is loaded from: place, size, font, colours, Tag, enabled state, tool tip.
     void copyCommonFrom(const Control& other);

@@ -413,7 +413,7 @@ bool Form::handleKey(Form* form, Control* control, QKeyEvent* e) {
 void Form::keyPressEvent(QKeyEvent* e) {
     // Keys that reach the screen itself, with no control to take them (keys
     // a control did not want pass by here too, but have been handled there).
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = focusWidget();
     if ((!focus || focus == this) && handleKey(this, nullptr, e))
         return;
     QWidget::keyPressEvent(e);

@@ -67,8 +67,8 @@ QPalette fixedPalette() {
 
 } // namespace
 
-QFont font(const QString& name, double points, bool bold, bool italic, bool underline,
-           bool strikeOut) {
+QFont vbFont(const QString& name, double points, bool bold, bool italic, bool underline,
+             bool strikeOut) {
     registerSubstitutions();
     QFont f(name);
     f.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
@@ -88,7 +88,7 @@ void prepareLook() {
     QApplication::setStyle(new LookStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setPalette(fixedPalette());
     // Windows' own default for controls: MS Sans Serif 8.25 points.
-    QApplication::setFont(font(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 } // namespace orvella::forms

@@ -14,8 +14,8 @@ namespace orvella::forms {
 // Windows fonts are replaced by free ones: Arial, MS Sans Serif, Tahoma and
 // Trebuchet MS by Liberation Sans, Verdana by DejaVu Sans, Times New Roman by
 // Liberation Serif, Courier New by Liberation Mono.
-QFont font(const QString& name, double points, bool bold = false, bool italic = false,
-           bool underline = false, bool strikeOut = false);
+QFont vbFont(const QString& name, double points, bool bold = false, bool italic = false,
+             bool underline = false, bool strikeOut = false);
 
 // Sets the style, palette and default font of the application (once; every
 // screen calls it when it is made).
