@@ -16,36 +16,49 @@ void drawEtched(QPainter& p, const QRect& r, const QPalette& palette) {
 
 } // namespace
 
-Frame::Frame(QWidget* parent, const QString& name, const Twips& where)
+Panel::Panel(QWidget* parent, const QString& name, const Twips& where)
     : QWidget(parent), Control(this, name, where) {
     setAutoFillBackground(true);
 }
+
+void Panel::setBorderStyle(bool border) {
+    border_ = border;
+    update();
+}
+
+void Panel::copyPanelFrom(const Panel& other) {
+    copyCommonFrom(other);
+    border_ = other.border_;
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* e) {
+    QWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && onClick)
+        onClick();
+}
+
+Frame::Frame(QWidget* parent, const QString& name, const Twips& where)
+    : Panel(parent, name, where) {}
 
 void Frame::setCaption(const QString& caption) {
     caption_ = caption;
     update();
 }
 
-void Frame::setBorderStyle(bool border) {
-    border_ = border;
-    update();
-}
-
 void Frame::copyFrom(const Frame& other) {
-    copyCommonFrom(other);
+    copyPanelFrom(other);
     caption_ = other.caption_;
-    border_ = other.border_;
 }
 
 void Frame::paintEvent(QPaintEvent*) {
-    if (!border_ && caption_.isEmpty())
+    if (!hasBorder() && caption_.isEmpty())
         return;
     QPainter p(this);
     const QString shown = shownCaption(caption_);
     const QFontMetrics fm(font());
     // The border runs through the middle of the caption's line.
     const int lineY = shown.isEmpty() ? 0 : fm.height() / 2;
-    if (border_)
+    if (hasBorder())
         drawEtched(p, rect().adjusted(0, lineY, 0, 0), palette());
     if (shown.isEmpty())
         return;
@@ -56,39 +69,25 @@ void Frame::paintEvent(QPaintEvent*) {
     p.drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
-void Frame::mouseReleaseEvent(QMouseEvent* e) {
-    QWidget::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && onClick)
-        onClick();
-}
-
 PictureBox::PictureBox(QWidget* parent, const QString& name, const Twips& where)
-    : QWidget(parent), Control(this, name, where) {
-    setAutoFillBackground(true);
-}
+    : Panel(parent, name, where) {}
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
     update();
 }
 
-void PictureBox::setBorderStyle(bool border) {
-    border_ = border;
-    update();
-}
-
 void PictureBox::copyFrom(const PictureBox& other) {
-    copyCommonFrom(other);
+    copyPanelFrom(other);
     picture_ = other.picture_;
-    border_ = other.border_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int inset = border_ ? 2 : 0;
+    const int inset = hasBorder() ? 2 : 0;
     if (!picture_.isNull())
         p.drawPixmap(inset, inset, picture_);
-    if (!border_)
+    if (!hasBorder())
         return;
     const QRect r = rect();
     p.setPen(palette().color(QPalette::Mid));
@@ -100,12 +99,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Light));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    QWidget::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && onClick)
-        onClick();
 }
 
 } // namespace orvella::forms

@@ -10,50 +10,58 @@
 
 namespace orvella::forms {
 
+// What the two containers share: a background colour, a border that can be
+// taken away, and Click.
+class Panel : public QWidget, public Control {
+    Q_OBJECT
+public:
+    void setBorderStyle(bool border);
+    bool hasBorder() const { return border_; }
+
+    std::function<void()> onClick;
+
+protected:
+    Panel(QWidget* parent, const QString& name, const Twips& where);
+    void copyPanelFrom(const Panel& other);
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool border_ = true;
+};
+
 // A panel with an optional caption ("&&" shows one "&") on its etched border.
-class Frame : public QWidget, public Control {
+class Frame : public Panel {
     Q_OBJECT
 public:
     Frame(QWidget* parent, const QString& name, const Twips& where = {});
 
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
-    // With the etched border (the default) or none.
-    void setBorderStyle(bool border);
     void copyFrom(const Frame& other);
-
-    std::function<void()> onClick;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QString caption_;
-    bool border_ = true;
 };
 
-// A panel with a background colour and an optional picture drawn at its top
-// left corner, with a sunken border unless told otherwise.
-class PictureBox : public QWidget, public Control {
+// A panel with an optional picture drawn at its top left corner, with a
+// sunken border unless told otherwise.
+class PictureBox : public Panel {
     Q_OBJECT
 public:
     PictureBox(QWidget* parent, const QString& name, const Twips& where = {});
 
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
-    void setBorderStyle(bool border);
     void copyFrom(const PictureBox& other);
-
-    std::function<void()> onClick;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QPixmap picture_;
-    bool border_ = true;
 };
 
 } // namespace orvella::forms

@@ -278,19 +278,28 @@ void Form::placeAtStart() {
     placed_ = true;
     if (startUp_ == StartUp::Manual)
         return;
-    QWidget* owner = startUp_ == StartUp::CenterOwner ? owner_.data() : nullptr;
+    QWidget* owner = nullptr;
+    if (startUp_ == StartUp::CenterOwner)
+        owner = owner_ ? owner_.data() : Registry::get().active_.data();
     if (owner)
         owner = owner->window();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = owner ? owner->frameGeometry() : screen->geometry();
+    winId(); // the window's border and caption count, where the platform tells them now
     QRect r = frameGeometry();
     r.moveCenter(area.center());
     move(r.topLeft());
 }
 
 void Form::activate() {
-    if (!isVisible() || !acceptsFocus_)
+    if (!isVisible())
         return;
+    // A window that takes no focus never becomes the active one: each showing
+    // counts as its activation (the on-screen keyboards move to their place).
+    if (!acceptsFocus_) {
+        Form_Activate();
+        return;
+    }
     // Without a window manager (the offscreen platform) there is no stacking.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();

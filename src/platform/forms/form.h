@@ -43,7 +43,7 @@ public:
     };
     enum class StartUp {
         Manual,       // where place() puts it (0, 0 if nowhere)
-        CenterOwner,  // centred on the screen that shows it, else on the screen
+        CenterOwner,  // centred on its owner (showModal's, else the active screen)
         CenterScreen, // centred on the screen
     };
 
@@ -75,7 +75,8 @@ public:
     // Whether the program lives on while this screen is loaded (default yes).
     void setCountsForQuit(bool counts) { countsForQuit_ = counts; }
     bool countsForQuit() const { return countsForQuit_; }
-    // A window that never takes the focus from the others (on-screen keyboards).
+    // A window that never takes the focus from the others (on-screen keyboards);
+    // Form_Activate then runs at each show().
     void setAcceptsFocus(bool accepts);
     // The screen sees every key before its controls (Form_KeyDown, Form_KeyPress).
     void setKeyPreview(bool on) { keyPreview_ = on; }

@@ -46,6 +46,7 @@ MyCommandButton::MyCommandButton(QWidget* parent, const QString& name, const Twi
 
 void MyCommandButton::setCaption(const QString& caption) {
     setText(caption);
+    setShortcut(QKeySequence()); // an "&" is shown as it is, it makes no access key
     update();
 }
 
@@ -63,30 +64,30 @@ void MyCommandButton::setLatched(bool on) {
     update();
 }
 
+void MyCommandButton::setColours(std::array<QColor, 5>& colours, std::optional<State> state,
+                                 quint32 vbColor) {
+    if (state)
+        colours[slot(*state)] = forms::vbColor(vbColor);
+    else
+        colours.fill(forms::vbColor(vbColor));
+    update();
+}
+
 void MyCommandButton::setBackColor(quint32 vbColor) {
-    back_.fill(forms::vbColor(vbColor));
-    update();
+    setColours(back_, {}, vbColor);
 }
-
 void MyCommandButton::setBackColor(State state, quint32 vbColor) {
-    back_[slot(state)] = forms::vbColor(vbColor);
-    update();
+    setColours(back_, state, vbColor);
 }
-
 quint32 MyCommandButton::backColor(State state) const {
     return toVbColor(back_[slot(state)]);
 }
-
 void MyCommandButton::setForeColor(quint32 vbColor) {
-    fore_.fill(forms::vbColor(vbColor));
-    update();
+    setColours(fore_, {}, vbColor);
 }
-
 void MyCommandButton::setForeColor(State state, quint32 vbColor) {
-    fore_[slot(state)] = forms::vbColor(vbColor);
-    update();
+    setColours(fore_, state, vbColor);
 }
-
 quint32 MyCommandButton::foreColor(State state) const {
     return toVbColor(fore_[slot(state)]);
 }

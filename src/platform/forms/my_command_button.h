@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 #include <array>
+#include <optional>
 
 namespace orvella::forms {
 
@@ -27,6 +28,7 @@ public:
 
     MyCommandButton(QWidget* parent, const QString& name, const Twips& where = {});
 
+    // The caption as it is written ("BAR & CAFFE" shows its "&").
     void setCaption(const QString& caption);
     QString caption() const { return text(); }
 
@@ -73,6 +75,7 @@ protected:
 
 private:
     QString shownText() const;
+    void setColours(std::array<QColor, 5>& colours, std::optional<State> state, quint32 vbColor);
     std::array<QColor, 5> back_;
     std::array<QColor, 5> fore_;
     QPixmap picture_;

@@ -37,10 +37,7 @@ protected:
 
 class ControlsTest : public ScreensTest {
 protected:
-    void SetUp() override {
-        panel().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
-    }
+    void SetUp() override { showActive(panel()); }
     static Panel& panel() { return schermo<Panel>(); }
 };
 
@@ -173,8 +170,7 @@ TEST_F(ControlsTest, FocusEventsFollowTheControlsNotTheWindow) {
     panel().passw->setFocus();
     EXPECT_EQ(events, (QStringList{"eanw+", "eanw-", "passw+"}));
 
-    schermo<Screen<1>>().show(); // another window becomes active
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&schermo<Screen<1>>()));
+    showActive(schermo<Screen<1>>()); // another window becomes active
     schermo<Screen<1>>().hide();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
     EXPECT_EQ(events.size(), 3) << "leaving the window and coming back moves no focus";

@@ -1,6 +1,7 @@
 // The lifecycle of screens: made once, loaded once, shown, shown modally,
 // hidden, unloaded; the active window; the end of the program.
 
+#include "platform/forms/units.h"
 #include "screens.h"
 
 #include <QSignalSpy>
@@ -105,6 +106,28 @@ TEST_F(ScreensTest, ActivateComesWhenTheScreenBecomesTheActiveWindowAgain) {
     QEvent userBringsAToTheFront(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&a, &userBringsAToTheFront);
     EXPECT_EQ(a.activations, 3);
+}
+
+TEST_F(ScreensTest, AScreenThatTakesNoFocusIsActivatedByEachShow) {
+    A& a = schermo<A>();
+    B& keyboard = schermo<B>();
+    keyboard.setAcceptsFocus(false);
+    a.show();
+    keyboard.show();
+    keyboard.show();
+    EXPECT_EQ(keyboard.activations, 2);
+    EXPECT_EQ(a.activations, 1) << "the screen below stays the active one";
+}
+
+TEST_F(ScreensTest, CentredOnItsOwnerIsCentredOnTheScreenThatShowsIt) {
+    A& a = schermo<A>();
+    B& b = schermo<B>();
+    place(&a, 0, 0);
+    a.show();
+    b.setFixedSize(100, 50);
+    b.setStartUpPosition(Form::StartUp::CenterOwner);
+    b.show();
+    EXPECT_EQ(b.frameGeometry().center(), a.frameGeometry().center());
 }
 
 TEST_F(ScreensTest, AModalScreenGivesTheActiveWindowBackWhenItCloses) {

@@ -23,8 +23,7 @@ public:
 class GridTest : public ScreensTest {
 protected:
     void SetUp() override {
-        screen().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen()));
+        showActive(screen());
         grid().fill({"Codice", "Descrizione", "Qtà", "Prezzo"}, {{"8001", "ACQUA", "2", "0.5"},
                                                                  {"8002", "CAFFE", "1", "1.1"},
                                                                  {"8003", "BRIOCHE", "1", "1.2"}});

@@ -31,10 +31,7 @@ public:
 
 class MyCommandButtonTest : public ScreensTest {
 protected:
-    void SetUp() override {
-        keys().show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&keys()));
-    }
+    void SetUp() override { showActive(keys()); }
     static Keys& keys() { return schermo<Keys>(); }
 };
 

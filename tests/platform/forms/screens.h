@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace orvella::forms::testing {
@@ -18,7 +19,6 @@ public:
     int loads = 0, unloads = 0, activations = 0;
     bool refuseUnload = false;
     QString note;
-    using Form::setControlBox;
 
 protected:
     void Form_Load() override { ++loads; }
@@ -31,6 +31,12 @@ protected:
 
 class ScreensTest : public ::testing::Test {
 protected:
+    // Shows a screen and waits until it is the active window.
+    static void showActive(Form& screen) {
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    }
+
     void TearDown() override {
         for (Form* f : loadedForms())
             f->unload();
