@@ -1,0 +1,69 @@
+// The screens orvella-screenshot can draw, by name, with their variants.
+
+#include "capture.h"
+#include "shell/message_box.h"
+
+namespace orvella::screenshot {
+
+namespace {
+
+struct Message {
+    const char* variant;
+    const char* prompt;
+    int buttons;
+    int alignment;
+};
+
+// Each icon and each button set, and the texts of the program's own calls.
+const Message messages[] = {
+    {"stop", "ATTENZIONE!!! La Password inserita non è corretta...", vbCritical, 0},
+    {"question", "Sei sicuro di voler eseguire un test di stampa?", vbYesNo + vbQuestion, 0},
+    {"exclamation", "Attenzione: il cassetto è aperto.", vbExclamation, 0},
+    {"information", "Chiusura fiscale effettuata con successo ...", vbInformation, 0},
+    {"ok", "Operazione eseguita con successo...", vbOKOnly, 0},
+    {"okcancel", "Confermi l'operazione?", vbOKCancel, 0},
+    {"abortretryignore", "La stampante non risponde.", vbAbortRetryIgnore + vbExclamation, 0},
+    {"yesnocancel", "Salvare le modifiche?", vbYesNoCancel + vbQuestion, 0},
+    {"yesno", "Sei sicuro di voler uscire dal programma?", vbYesNo + vbQuestion + vbDefaultButton2,
+     0},
+    {"retrycancel", "Stampante non pronta.", vbRetryCancel + vbCritical, 0},
+    {"uscita",
+     "L'uscita dal programma comporta la disconnessione di Windows.\r"
+     "Sei sicuro di voler procedere?",
+     vbYesNo, 2},
+    {"lungo",
+     "ATTENZIONE!!! Sei sicuro di voler procedere con la chiusura fiscale? La chiusura "
+     "archivia tutti gli scontrini della giornata, azzera i totali della cassa e non può "
+     "essere annullata una volta avviata dalla stampante fiscale.",
+     vbYesNo + vbCritical, 0},
+};
+
+bool drawMessage(const QString& variant, const QString& file) {
+    for (const Message& m : messages)
+        if (variant == QLatin1String(m.variant))
+            return saveModal(
+                [&m] {
+                    forms::schermo<frmMsgBox>().ShowMsg(QString::fromUtf8(m.prompt), m.buttons,
+                                                        titoloMessaggi, nullptr, m.alignment);
+                },
+                file);
+    return false;
+}
+
+QStringList messageVariants() {
+    QStringList list;
+    for (const Message& m : messages)
+        list << QString::fromLatin1(m.variant);
+    return list;
+}
+
+} // namespace
+
+const QList<Entry>& entries() {
+    static const QList<Entry> list = {
+        {QStringLiteral("frmMsgBox"), messageVariants(), drawMessage},
+    };
+    return list;
+}
+
+} // namespace orvella::screenshot
