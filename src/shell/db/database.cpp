@@ -13,6 +13,8 @@ namespace {
 // that is not running is finalized when a new text needs room.
 constexpr std::size_t statementiInCache = 256;
 
+constexpr std::int64_t mappaturaMassima = std::int64_t{1} << 30;
+
 // The connections open in the program, one per file and mode.
 std::map<QString, std::weak_ptr<Database>>& registro() {
     static std::map<QString, std::weak_ptr<Database>> aperti;
@@ -172,6 +174,12 @@ void Database::imposta() {
         valore("SELECT count(*) FROM sqlite_schema"); // reads the header: a damaged file shows now
     }
     exec("PRAGMA synchronous=FULL");
+    // Reads map the file (up to 1 GiB) instead of copying each page: a search
+    // in a large article table then costs little more than in a small one.
+    // SQLite checks the pages as before; only a disk that fails to read a
+    // mapped page (or a file cut short under the program) stops the program
+    // instead of giving an error.
+    valore("PRAGMA mmap_size=" + std::to_string(mappaturaMassima));
 }
 
 Database::~Database() {

@@ -4,8 +4,8 @@
 // Opening
 //   auto db = db::Database::apri(PercorsiCassa.dirCassa + "dati.mdb");
 // opens an EXISTING file for reading and writing, in WAL mode with
-// synchronous=FULL (a committed transaction survives a power cut) and a busy
-// time-out of 5 s. Opening never creates a file and never replaces one: a
+// synchronous=FULL (a committed transaction survives a power cut), a busy
+// time-out of 5 s and memory-mapped reads. Opening never creates a file and never replaces one: a
 // missing file, a file that is not an SQLite database, a file that cannot be
 // written, or one locked by another program past the time-out gives an Errore
 // whose message names the file (Codice FileMancante, NonDatabase, SolaLettura,
@@ -129,6 +129,14 @@ public:
     // Throws the Errore for an SQLite result code; `cosa` says what was done.
     [[noreturn]] void errore(int codice, std::string_view cosa) const;
 
+    // Hash of texts for maps looked up by std::string_view.
+    struct HashTesto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
 private:
     friend class Istruzione;
     friend class Transazione;
@@ -137,13 +145,6 @@ private:
     void imposta();
     void controllaTransazione() const;
     void schemaForseCambiato(std::string_view sql);
-
-    struct HashTesto {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
 
     sqlite3* conn_;
     QString percorso_;
