@@ -125,9 +125,11 @@ std::shared_ptr<Database> Database::crea(const QString& percorso, const Opzioni&
     }
     file.close();
     const QString canonico = QFileInfo(percorso).canonicalFilePath();
+    OpzioniApertura scrittura = opzioni;
+    scrittura.scrittura = true; // a new database is made to be written
     try {
-        auto db = collega(canonico, opzioni);
-        registra(chiaveRegistro(canonico, opzioni.scrittura), db);
+        auto db = collega(canonico, scrittura);
+        registra(chiaveRegistro(canonico, true), db);
         return db;
     } catch (...) {
         QFile::remove(canonico + QStringLiteral("-wal"));
@@ -315,10 +317,11 @@ void Database::schemaForseCambiato(std::string_view sql) {
 std::int64_t Database::exec(std::string_view sql, const Parametri& parametri) {
     Istruzione st = istruzione(sql);
     st.lega(parametri);
+    const std::int64_t prima = sqlite3_total_changes64(conn_);
     while (st.passo()) {
     }
     schemaForseCambiato(sql);
-    return st.soloLettura() ? 0 : righeCambiate();
+    return sqlite3_total_changes64(conn_) - prima;
 }
 
 Valore Database::valore(std::string_view sql, const Parametri& parametri) {

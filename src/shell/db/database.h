@@ -124,7 +124,7 @@ public:
     // write, a rollback). A record set compares it to know that the rows it
     // keeps may be out of date.
     std::uint64_t generazione() const { return generazione_; }
-    // The rows changed by the last write of this connection.
+    // The rows changed by the last INSERT, UPDATE or DELETE of this connection.
     std::int64_t righeCambiate() const;
     // Throws the Errore for an SQLite result code; `cosa` says what was done.
     [[noreturn]] void errore(int codice, std::string_view cosa) const;

@@ -123,85 +123,54 @@ void Recordset::moveLast() {
 }
 
 void Recordset::moveNext() {
-    senzaModifica("moveNext");
-    risolvi();
-    if (!fresca()) {
-        teniSoloCorrente();
-    }
-    switch (stato_) {
-    case Stato::DaLeggere:
-    case Stato::Vuoto:
-    case Stato::Eof:
-        return;
-    case Stato::Bof:
-        if (pagina_.empty()) {
-            moveFirst();
-        } else {
-            indice_ = 0;
-            stato_ = Stato::SuRiga;
-        }
-        return;
-    case Stato::SuRiga:
-        break;
-    }
-    std::optional<Riga> tolta;
-    if (pagina_[indice_].cancellata) {
-        tolta = std::move(pagina_[indice_]);
-        pagina_.erase(pagina_.begin() + static_cast<std::ptrdiff_t>(indice_));
-        if (indice_ < pagina_.size()) {
-            return; // the row after the removed one
-        }
-    } else if (indice_ + 1 < pagina_.size()) {
-        ++indice_;
-        return;
-    }
-    sorgente_->accanto(tolta ? *tolta : pagina_[indice_], true, righePerPagina, letta_);
-    if (letta_.empty()) {
-        stato_ = Stato::Eof; // the page stays: movePrevious() comes back to its last row
-        indice_ = pagina_.size();
-        return;
-    }
-    nuovaPagina(false);
+    muovi(true);
 }
 
 void Recordset::movePrevious() {
-    senzaModifica("movePrevious");
+    muovi(false);
+}
+
+void Recordset::muovi(bool avanti) {
+    senzaModifica(avanti ? "moveNext" : "movePrevious");
     risolvi();
     if (!fresca()) {
         teniSoloCorrente();
     }
-    switch (stato_) {
-    case Stato::DaLeggere:
-    case Stato::Vuoto:
-    case Stato::Bof:
-        return;
-    case Stato::Eof:
+    const Stato questaFine = avanti ? Stato::Eof : Stato::Bof;
+    if (stato_ == Stato::Vuoto || stato_ == questaFine) {
+        return; // nothing further this way
+    }
+    if (stato_ != Stato::SuRiga) { // from the other end back onto its row
         if (pagina_.empty()) {
-            moveLast();
+            avanti ? moveFirst() : moveLast();
         } else {
-            indice_ = pagina_.size() - 1;
+            indice_ = avanti ? 0 : pagina_.size() - 1;
             stato_ = Stato::SuRiga;
         }
         return;
-    case Stato::SuRiga:
-        break;
     }
     std::optional<Riga> tolta;
     if (pagina_[indice_].cancellata) {
+        // The removed row leaves the page; indice_ then names the row after it.
         tolta = std::move(pagina_[indice_]);
         pagina_.erase(pagina_.begin() + static_cast<std::ptrdiff_t>(indice_));
     }
-    if (indice_ > 0) {
+    if (avanti && indice_ + (tolta ? 0 : 1) < pagina_.size()) {
+        indice_ += tolta ? 0 : 1;
+        return;
+    }
+    if (!avanti && indice_ > 0) {
         --indice_;
         return;
     }
-    sorgente_->accanto(tolta ? *tolta : pagina_[indice_], false, righePerPagina, letta_);
+    sorgente_->accanto(tolta ? *tolta : pagina_[indice_], avanti, righePerPagina, letta_);
     if (letta_.empty()) {
-        stato_ = Stato::Bof; // the page stays: moveNext() comes back to its first row
-        indice_ = 0;
+        // At the end; the page stays, so that moving back returns to its row.
+        stato_ = questaFine;
+        indice_ = avanti ? pagina_.size() : 0;
         return;
     }
-    nuovaPagina(true);
+    nuovaPagina(!avanti);
 }
 
 bool Recordset::bof() {

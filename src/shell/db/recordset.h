@@ -12,14 +12,13 @@
 //                                .parametri = {numero, anno}});
 //   `dove` and `ordine` are the WHERE and ORDER BY parts in SQLite's SQL
 //   (the leading keyword may be given or not), every outside value a "?" of
-//   `parametri`. `colonne` (default "*") is the select list; a grid may pick
-//   columns, rename them and take one twice ("[eanrig] as Codice, ...,
-//   [desoff], ..., [desoff]") and then reads them by position. `ordine` is a
-//   list of the table's fields or expressions over them (not the select
-//   list's new names), each with ASC or DESC; without it the rows come in the
-//   table's rowid order. The set adds the rowid itself: updates
-//   and deletes address the row by rowid, so a table without a key (the
-//   journal `movimenti`) is edited like any other.
+//   `dove` with its value in `parametri` (`ordine` and `colonne` take none). `colonne` (default
+//   "*") is the select list; a grid may pick columns, rename them and take one twice ("[eanrig] as
+//   Codice, ..., [desoff], ..., [desoff]") and then reads them by position. `ordine` is a list of
+//   the table's fields or expressions over them (not the select list's new names), each with ASC or
+//   DESC; without it the rows come in the table's rowid order. The set adds the rowid itself:
+//   updates and deletes address the row by rowid, so a table without a key (the journal
+//   `movimenti`) is edited like any other.
 // * Over a free SELECT (read only), for joins, sums and other queries that
 //   are not one table's rows:
 //       auto somme = db::Recordset::suSelect(db, "SELECT codrep, sum(totrig) FROM movimenti"
@@ -177,6 +176,7 @@ private:
 
     detail::SorgenteTabella& tabella(const char* operazione);
     void risolvi();
+    void muovi(bool avanti);
     bool fresca() const;
     void teniSoloCorrente();
     void senzaModifica(const char* operazione) const;

@@ -250,6 +250,9 @@ TEST_F(DatabaseTest, QueryReadsRowsByPositionAndName) {
     EXPECT_FALSE(q.next());
     EXPECT_THROW(q.valore(0), Errore);
     EXPECT_TRUE(db->valore("SELECT desart FROM codean WHERE eanare = 'x'").isNull());
+    EXPECT_EQ(db->exec("UPDATE codean SET codrep = 5"), 2);
+    EXPECT_EQ(db->exec("CREATE TABLE vuota (a)"), 0);
+    EXPECT_EQ(db->exec("SELECT * FROM codean"), 0);
 }
 
 TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {

@@ -15,7 +15,9 @@ constexpr std::string_view schema =
     // the journal has no key
     "CREATE TABLE movimenti (bannoc INTEGER, bnumer INTEGER, bns INTEGER, descrizione VARCHAR(5),"
     "  eanrig VARCHAR(13), totrig REAL, desoff VARCHAR(30), bdator TEXT, bflag1 VARCHAR(1));"
-    "CREATE INDEX movimenti_scontrino ON movimenti (bannoc, bnumer, bns);";
+    "CREATE INDEX movimenti_scontrino ON movimenti (bannoc, bnumer, bns);"
+    "CREATE TABLE utenti (codutente INTEGER PRIMARY KEY, statoscontrino VARCHAR(1));"
+    "INSERT INTO utenti VALUES (1, 'C'), (2, 'A');";
 
 std::vector<std::string> codici(Recordset& rs, const char* campo = "eanare") {
     std::vector<std::string> visti;
@@ -189,6 +191,16 @@ TEST_F(RecordsetTest, SeekGoesThroughAnIndex) {
     EXPECT_TRUE(rs.noMatch());
     EXPECT_THROW(rs.seek("desart", "acqua"), Errore); // no index: refused, not scanned
     EXPECT_THROW(rs.seek("manca", 1), Errore);
+    EXPECT_TRUE(rs.seek("rowid", 4));
+    EXPECT_EQ(rs.testo("eanare"), "8004");
+
+    Recordset utenti(db, {.nome = "utenti"}); // the key is the rowid itself
+    ASSERT_TRUE(utenti.seek("codutente", 2));
+    EXPECT_EQ(utenti.testo("statoscontrino"), "A");
+    utenti.edit();
+    utenti.setCampo("statoscontrino", "C");
+    utenti.update();
+    EXPECT_EQ(db->valore("SELECT statoscontrino FROM utenti WHERE codutente = 2").testo(), "C");
 }
 
 TEST_F(RecordsetTest, FieldsByNameAndPositionWithNull) {
