@@ -5,14 +5,16 @@
 //   auto db = db::Database::apri(PercorsiCassa.dirCassa + "dati.mdb");
 // opens an EXISTING file for reading and writing, in WAL mode with
 // synchronous=FULL (a committed transaction survives a power cut), a busy
-// time-out of 5 s and memory-mapped reads. Opening never creates a file and never replaces one: a
-// missing file, a file that is not an SQLite database, a file that cannot be
-// written, or one locked by another program past the time-out gives an Errore
-// whose message names the file (Codice FileMancante, NonDatabase, SolaLettura,
-// Bloccato). The program keeps one connection per file: opening the same path
-// again (also by another relative or linked path) gives the same connection
-// while someone still holds it; screens share it. The connection closes when
-// its last holder lets it go. The program uses it from its one thread.
+// time-out of 5 s and memory-mapped reads. Opening never creates a file and
+// never replaces one: a missing file, a file that is not an SQLite database,
+// a file that cannot be written, or one locked by another program past the
+// time-out gives an Errore whose message names the file (Codice FileMancante,
+// NonDatabase, SolaLettura, Bloccato); a lock taken after opening makes the
+// write that meets it fail the same way. The program keeps one connection per
+// file: opening the same path again (also by another relative or linked path)
+// gives the same connection while someone still holds it; screens share it.
+// The connection closes when its last holder lets it go. The program uses it
+// from its one thread.
 //
 // Database::crea(path) makes a NEW database file (the set-up tool): it refuses
 // a path that exists (Codice FileEsistente) and leaves nothing behind when it

@@ -11,13 +11,15 @@
 //                                .ordine = "[bannoc],[bnumer],[bns]",
 //                                .parametri = {numero, anno}});
 //   `dove` and `ordine` are the WHERE and ORDER BY parts in SQLite's SQL
-//   (the leading keyword may be given or not), every outside value a "?" of
-//   `dove` with its value in `parametri` (`ordine` and `colonne` take none). `colonne` (default
-//   "*") is the select list; a grid may pick columns, rename them and take one twice ("[eanrig] as
-//   Codice, ..., [desoff], ..., [desoff]") and then reads them by position. `ordine` is a list of
-//   the table's fields or expressions over them (not the select list's new names), each with ASC or
-//   DESC; without it the rows come in the table's rowid order. The set adds the rowid itself:
-//   updates and deletes address the row by rowid, so a table without a key (the journal
+//   (the leading keyword may be given or not); every outside value is a "?"
+//   of `dove` with its value in `parametri` (`ordine` and `colonne` take
+//   none). `colonne` (default "*") is the select list; a grid may pick
+//   columns, rename them and take one twice ("[eanrig] as Codice, ...,
+//   [desoff], ..., [desoff]") and then reads them by position. `ordine` is a
+//   list of the table's fields or expressions over them (not the select
+//   list's new names), each with ASC or DESC; without it the rows come in the
+//   table's rowid order. The set adds the rowid itself: updates and deletes
+//   address the row by rowid, so a table without a key (the journal
 //   `movimenti`) is edited like any other.
 // * Over a free SELECT (read only), for joins, sums and other queries that
 //   are not one table's rows:
@@ -73,7 +75,7 @@
 //   articoli.addNew();                     // or edit() for the current row
 //   articoli.setCampo("eanare", codice);
 //   articoli.setCentesimi("przpub", 1250); // 12,50 euro into a REAL amount field
-//   articoli.setCampo("bdator", QDate::currentDate());
+//   articoli.setCampo("bdator", orologio::oggi());
 //   articoli.update();                     // INSERT / UPDATE ... WHERE rowid = ?
 // setCampo takes the table's field names. A text longer than its field's
 // declared width (VARCHAR(n)) is cut to n characters. Fields not set keep

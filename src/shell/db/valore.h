@@ -13,7 +13,8 @@
 //   data(), ora(), dataOra()  ISO text "YYYY-MM-DD", "HH:MM:SS" or both joined
 //              by a blank; anything else (Null included) gives an invalid value.
 //
-// Building one: Valore(42), Valore(2.5), Valore("testo"), Valore(QString),
+// Building one: Valore(42), Valore(2.5), Valore("testo"), Valore('S') -> "S",
+// Valore(QString),
 // Valore(QDate) -> "YYYY-MM-DD", Valore(QTime) -> "HH:MM:SS",
 // Valore(QDateTime) -> "YYYY-MM-DD HH:MM:SS" (an invalid date or time gives
 // Null), Valore() or Valore(nullptr) -> Null, Valore::daCentesimi(1250) -> 12.5.
@@ -40,10 +41,17 @@ public:
 
     Valore() = default;
     Valore(std::nullptr_t) {}
-    template <std::integral T> Valore(T v) : v_(static_cast<std::int64_t>(v)) {}
+    template <std::integral T>
+    requires(!std::same_as<T, char>) Valore(T v) : v_(static_cast<std::int64_t>(v)) {}
+    // A char is a one-character text, as the flags are ('P' -> "P").
+    Valore(char c) : v_(std::string(1, c)) {}
     Valore(double v) : v_(v) {}
     Valore(float v);
-    Valore(const char* s) : v_(std::string(s)) {}
+    Valore(const char* s) {
+        if (s) {
+            v_ = std::string(s);
+        }
+    }
     Valore(std::string s) : v_(std::move(s)) {}
     Valore(std::string_view s) : v_(std::string(s)) {}
     Valore(const QString& s) : v_(s.toStdString()) {}

@@ -74,6 +74,8 @@ TEST(Valore, ConversionsGiveZeroOrEmptyForNull) {
         EXPECT_EQ(c.v.testo(), QString::fromUtf8(c.testo));
     }
     EXPECT_EQ(Valore(QStringLiteral("perché")).testoUtf8(), "perch\xc3\xa9");
+    EXPECT_EQ(Valore('P'), Valore("P")); // a flag, not the number 80
+    EXPECT_TRUE(Valore(static_cast<const char*>(nullptr)).isNull());
     EXPECT_EQ(Valore::daVariant(QVariant(QStringLiteral("x"))), Valore("x"));
     EXPECT_EQ(Valore::daVariant(QVariant(7)), Valore(7));
     EXPECT_EQ(Valore::daVariant(QVariant()), Valore());
