@@ -13,6 +13,7 @@ enum class Causa {
     ScritturaNonRiuscita, // a write failed or timed out; the rest was discarded
     ComandoNonPreso,      // the driver has not taken the previous command file
     FileNonScritto,       // the command file could not be written
+    GiornaleNonLetto,     // the receipt could not be read from the journal
 };
 
 struct Esito {
