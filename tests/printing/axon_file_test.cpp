@@ -14,9 +14,11 @@
 #include "support/axon_driver_standin.h"
 #include "support/wait_until.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -30,21 +32,6 @@ namespace axon = orvella::stampa::axon;
 
 namespace {
 
-// Receipt 57 of till 1 by ANNA.
-IstantaneaScontrino scontrino57() {
-    IstantaneaScontrino s = scontrino({
-        articolo("ACQUA NATURALE", 2, 150, 3),
-        riga(rigaArticolo, "OFFERTA ACQUA", 0, -50, 3, "ACQUA NATURAL"),
-        riga(rigaScontoPerc, "SCONTO 10 %", 1, -25),
-        chiusura(totale, 225),
-        chiusura(contanti, 500),
-        chiusura(resto, 275),
-    });
-    s.bnumer = 57;
-    s.operatore = QStringLiteral("ANNA");
-    return s;
-}
-
 const QByteArray file57 = "W/\r\n"
                           "3/S/ACQUA NATURALE//2/1.50/3/4\r\n"
                           "4/0.5/OFFERTA ACQUA//4/0/1\r\n"
@@ -53,9 +40,12 @@ const QByteArray file57 = "W/\r\n"
                           "57///////0\r\n"
                           "5/1/5////\r\n";
 
-// The copies of the driver that run (an ended one is not listed).
-QList<process::Processo> inEsecuzione() {
-    return process::cerca(QStringLiteral("axonfpid.exe"), Qt::CaseSensitive);
+// Whether a copy of this stand-in still runs (an ended one is not listed).
+bool inEsecuzione(const DriverAxonFinto& driver) {
+    const QList<qint64> avviati = driver.avvii();
+    const QList<process::Processo> tutti = process::elenca();
+    return std::any_of(tutti.begin(), tutti.end(),
+                       [&](const process::Processo& p) { return avviati.contains(p.pid); });
 }
 
 const QByteArray display = "7/0/1/ACQUA\r\n7/0/0/                3,50\r\n";
@@ -94,7 +84,7 @@ TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
     ::inotify_add_watch(notifiche, QFile::encodeName(axon::cartella()).constData(),
                         IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
 
-    const stampa::Esito esito = stampa::stampaScontrino(scontrino57());
+    const stampa::Esito esito = stampa::stampaScontrino(esempio57());
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
     EXPECT_EQ(contenuto(), file57);
 
@@ -119,7 +109,7 @@ TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
 
 TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
     // No driver runs: the receipt stays in the file, untaken.
-    ASSERT_TRUE(stampa::stampaAXON(scontrino57()).riuscito());
+    ASSERT_TRUE(stampa::stampaAXON(esempio57()).riuscito());
 
     // A display update is dropped.
     stampa::aggiornaDisplay("ACQUA", 350);
@@ -128,7 +118,7 @@ TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
     EXPECT_EQ(contenuto(), file57);
 
     // Another document waits for the driver, then is reported as not sent.
-    const stampa::Esito secondo = stampa::stampaAXON(scontrino57());
+    const stampa::Esito secondo = stampa::stampaAXON(esempio57());
     EXPECT_EQ(secondo.causa, stampa::Causa::ComandoNonPreso);
     EXPECT_TRUE(secondo.messaggio.contains("non ha preso")) << secondo.messaggio.toStdString();
     EXPECT_EQ(contenuto(), file57);
@@ -143,7 +133,7 @@ TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
     // A display update, then at once the receipt: the receipt waits until the
     // driver has taken the update, then goes.
     ASSERT_TRUE(stampa::displayAXON("ACQUA", 350).riuscito());
-    const stampa::Esito ricevuta = stampa::stampaScontrino(scontrino57());
+    const stampa::Esito ricevuta = stampa::stampaScontrino(esempio57());
     ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
     ASSERT_TRUE(driver.attendiDocumenti(2));
     // The test print of the home screen, as a list of records.
@@ -158,23 +148,21 @@ TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
                                  "7/1/1/##TEST CASSA#\r\nw/1/1\r\n7/1/1/##TEST CASSA#\r\n"
                                  "w/1/1\r\nm/\r\n"}));
     EXPECT_FALSE(QFile::exists(PercorsiCassa.fileAxon));
-
-    // Ended by name, letter case ignored.
-    axon::terminaProcessi({axon::nomeDriver, axon::nomeAgenteAggiornamento});
-    EXPECT_TRUE(attendiFinche([] { return inEsecuzione().isEmpty(); }));
 }
 
-TEST_F(FileAxon, IlNomeDelDriverConfrontaLeMaiuscoleSoloSeRichiesto) {
-    DriverAxonFinto driver(axon::percorsoDriver(), PercorsiCassa.fileAxon);
-    ASSERT_TRUE(axon::avviaDriverAxon(axon::percorsoDriver()));
+TEST_F(FileAxon, IlNomeDelProgrammaConfrontaLeMaiuscoleSoloSeRichiesto) {
+    // A program of a name no other test uses: ending by name ends every
+    // program whose name holds the text. (The home screen's unload compares
+    // "axonFPiD.exe" with its case, so the program file axonfpid.exe is not it.)
+    const QString nome = QStringLiteral("AxOn%1.exe").arg(QCoreApplication::applicationPid());
+    DriverAxonFinto driver(radice.filePath("programmi/prova/" + nome), PercorsiCassa.fileAxon);
+    ASSERT_TRUE(axon::avviaDriverAxon(driver.percorso()));
     ASSERT_TRUE(driver.attendiAvvii(1));
 
-    // The home screen's unload compares "axonFPiD.exe" with its case: the
-    // program file axonfpid.exe is not that name.
-    axon::terminaProcessi({axon::nomeDriver}, Qt::CaseSensitive);
-    EXPECT_EQ(inEsecuzione().size(), 1);
-    axon::terminaProcessi({axon::nomeDriver}, Qt::CaseInsensitive);
-    EXPECT_TRUE(attendiFinche([] { return inEsecuzione().isEmpty(); }));
+    axon::terminaProcessi({nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseSensitive);
+    EXPECT_TRUE(inEsecuzione(driver));
+    axon::terminaProcessi({nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseInsensitive);
+    EXPECT_TRUE(attendiFinche([&] { return !inEsecuzione(driver); }));
 }
 
 TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
@@ -183,14 +171,14 @@ TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
     EXPECT_FALSE(errore.isEmpty());
 
     ASSERT_TRUE(QDir(axon::cartella()).removeRecursively());
-    const stampa::Esito esito = stampa::stampaAXON(scontrino57());
+    const stampa::Esito esito = stampa::stampaAXON(esempio57());
     EXPECT_EQ(esito.causa, stampa::Causa::FileNonScritto);
     EXPECT_TRUE(esito.messaggio.contains(PercorsiCassa.fileAxon)) << esito.messaggio.toStdString();
     stampa::aggiornaDisplay("ACQUA", 350); // silent, and the sale goes on
 
     // The settings' confirmation makes the folder again, in the installation folder.
     ASSERT_TRUE(axon::preparaCartella());
-    EXPECT_TRUE(stampa::stampaAXON(scontrino57()).riuscito());
+    EXPECT_TRUE(stampa::stampaAXON(esempio57()).riuscito());
     EXPECT_EQ(contenuto(), file57);
 }
 

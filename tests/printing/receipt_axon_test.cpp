@@ -29,14 +29,6 @@ std::string testo(const Righe& r) {
     return r.join('\n').toStdString();
 }
 
-// Receipt 57 of till 1 by ANNA.
-IstantaneaScontrino scontrino57(std::initializer_list<RigaScontrino> lines) {
-    IstantaneaScontrino s = scontrino(lines);
-    s.bnumer = 57;
-    s.operatore = QStringLiteral("ANNA");
-    return s;
-}
-
 const QByteArray trailer57 =
     "j/OPERATORE: ANNA                /CASSA NUM. 1/RIFERIMENTO NUM. 57///////0";
 
@@ -60,14 +52,7 @@ TEST(RecordAxon, LeFormeDeiNumeri) {
 }
 
 TEST(RicevutaAxon, LEsempioDelloScontrino57) {
-    const IstantaneaScontrino s = scontrino57({
-        articolo("ACQUA NATURALE", 2, 150, 3),
-        riga(rigaArticolo, "OFFERTA ACQUA", 0, -50, 3, "ACQUA NATURAL"),
-        riga(rigaScontoPerc, "SCONTO 10 %", 1, -25),
-        chiusura(totale, 225),
-        chiusura(contanti, 500),
-        chiusura(resto, 275),
-    });
+    const IstantaneaScontrino s = esempio57();
     EXPECT_EQ(testo(righe(documentoAXON(s))),
               testo({"W/", "3/S/ACQUA NATURALE//2/1.50/3/4", "4/0.5/OFFERTA ACQUA//4/0/1",
                      "4/0.25/SCONTO 10 %//4/1/1", trailer57, "5/1/5////"}));
@@ -75,12 +60,6 @@ TEST(RicevutaAxon, LEsempioDelloScontrino57) {
 
 TEST(RicevutaAxon, OgniRigaDiventaIlSuoRecord) {
     const RigaScontrino acqua = articolo("ACQUA", 1, 150, 3);
-    auto con = [](RigaScontrino r, double q, std::int64_t p = 150) {
-        r.quantita = q;
-        r.prezzo = p;
-        r.totrig = formato::arrotondaCentesimi(q * double(p));
-        return r;
-    };
     struct Caso {
         const char* nome;
         IstantaneaScontrino scontrino;
@@ -220,13 +199,11 @@ TEST(RicevutaAxon, IlBuonoAccontoTornaNellaSommaDellaStampante) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const RigaScontrino pizza = articolo("PIZZA", 2, 1750, 1);
-        const RigaScontrino buono =
-            riga(rigaAcconto, "BUONO ACCONTO N. 12", 1, c.buono, 0, "ACC12");
-        const std::int64_t totaleScontrino = pizza.totrig + buono.totrig;
-        const Righe records =
-            righe(documentoAXON(scontrino57({pizza, buono, chiusura(totale, totaleScontrino),
-                                             chiusura(contanti, totaleScontrino)})));
+        std::int64_t totaleScontrino = 0;
+        IstantaneaScontrino s = scontrinoConBuono(c.buono, totaleScontrino);
+        s.bnumer = 57;
+        s.operatore = QStringLiteral("ANNA");
+        const Righe records = righe(documentoAXON(s));
         ASSERT_GE(records.size(), 3);
         EXPECT_EQ(records[2], c.record);
         const Somma stampata = somma(records);

@@ -33,6 +33,14 @@ inline RigaScontrino articolo(const QString& descrizione, double quantita, std::
                 descrizione.left(13));
 }
 
+// The same line with another quantity and price (1,50 unless given).
+inline RigaScontrino con(RigaScontrino r, double quantita, std::int64_t prezzo = 150) {
+    r.quantita = quantita;
+    r.prezzo = prezzo;
+    r.totrig = formato::arrotondaCentesimi(quantita * double(prezzo));
+    return r;
+}
+
 // A closing line (total, tender, change): quantity 1, department 0.
 inline RigaScontrino chiusura(const TipoRecord::Etichetta& e, std::int64_t importo) {
     return riga(e.tiporecord, QString::fromUtf8(e.descrizione), 1, importo, 0,
@@ -53,6 +61,38 @@ inline IstantaneaScontrino scontrino(std::initializer_list<RigaScontrino> righe)
     s.largScontrino = 32;
     s.tessera = QString(13, u' ');
     return s;
+}
+
+// The same receipt as number 57 of till 1 by ANNA.
+inline IstantaneaScontrino scontrino57(std::initializer_list<RigaScontrino> righe) {
+    IstantaneaScontrino s = scontrino(righe);
+    s.bnumer = 57;
+    s.operatore = QStringLiteral("ANNA");
+    return s;
+}
+
+// Receipt 57: two waters with their offer, 10 % off, paid 5,00 in notes.
+inline IstantaneaScontrino esempio57() {
+    using namespace TipoRecord;
+    return scontrino57({
+        articolo("ACQUA NATURALE", 2, 150, 3),
+        riga(rigaArticolo, "OFFERTA ACQUA", 0, -50, 3, "ACQUA NATURAL"),
+        riga(rigaScontoPerc, "SCONTO 10 %", 1, -25),
+        chiusura(totale, 225),
+        chiusura(contanti, 500),
+        chiusura(resto, 275),
+    });
+}
+
+// Two pizzas and a redeemed deposit voucher of `buono` cents (its line amount),
+// paid exactly in notes and coins; `totale` gets the receipt's total.
+inline IstantaneaScontrino scontrinoConBuono(std::int64_t buono, std::int64_t& totale) {
+    using namespace TipoRecord;
+    const RigaScontrino pizza = articolo("PIZZA", 2, 1750, 1);
+    const RigaScontrino acconto = riga(rigaAcconto, "BUONO ACCONTO N. 12", 1, buono, 0, "ACC12");
+    totale = pizza.totrig + acconto.totrig;
+    return scontrino(
+        {pizza, acconto, chiusura(TipoRecord::totale, totale), chiusura(contanti, totale)});
 }
 
 } // namespace orvella::test

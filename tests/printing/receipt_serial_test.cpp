@@ -41,12 +41,6 @@ TEST(RicevutaSeriale, OgniRigaDiVenditaDiventaIlSuoComando) {
         Comandi attesi;
     };
     const RigaScontrino acqua = articolo("ACQUA", 1, 150, 3);
-    auto con = [](RigaScontrino r, double q, std::int64_t p = 150) {
-        r.quantita = q;
-        r.prezzo = p;
-        r.totrig = formato::arrotondaCentesimi(q * double(p));
-        return r;
-    };
     const Caso casi[] = {
         {"quantity 1", scontrino({acqua}), {"\"ACQUA\"150H3R"}},
         {"quantity 2", scontrino({con(acqua, 2)}), {"2*\"ACQUA\"150H3R"}},
@@ -298,12 +292,8 @@ TEST(RicevutaSeriale, IlBuonoAccontoTornaNellaSommaDellaStampante) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const RigaScontrino pizza = articolo("PIZZA", 2, 1750, 1);
-        const RigaScontrino buono =
-            riga(rigaAcconto, "BUONO ACCONTO N. 12", 1, c.buono, 0, "ACC12");
-        const std::int64_t totaleScontrino = pizza.totrig + buono.totrig;
-        const IstantaneaScontrino s = scontrino(
-            {pizza, buono, chiusura(totale, totaleScontrino), chiusura(contanti, totaleScontrino)});
+        std::int64_t totaleScontrino = 0;
+        const IstantaneaScontrino s = scontrinoConBuono(c.buono, totaleScontrino);
         for (const Comandi& documento : {documentoXONXOFFc(s), documentoXONXOFF(s)}) {
             ASSERT_GE(documento.size(), 2);
             EXPECT_EQ(documento[1], c.comando);
