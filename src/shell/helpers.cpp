@@ -1,6 +1,7 @@
 #include "shell/helpers.h"
 
 #include "platform/system/clock.h"
+#include "shell/db/recordset.h"
 #include "shell/format/number_text.h"
 #include "shell/records/paths.h"
 
@@ -66,6 +67,17 @@ QString completaData(const QString& testo) {
 
 QString lineaTrattini(int numero) {
     return numero > 0 ? QString(numero, u'-') : QString();
+}
+
+void contaRecord(db::Recordset& rs, DatiStatoElenco& stato) {
+    stato.numRecord = 0;
+    if (rs.eof()) {
+        return;
+    }
+    // The count is the set's own COUNT, in 64 bits: a list longer than the
+    // original's 16-bit counter is counted whole.
+    stato.numRecord = rs.recordCount();
+    rs.moveFirst();
 }
 
 } // namespace orvella

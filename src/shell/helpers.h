@@ -25,13 +25,22 @@
 //                               clock): "1205" -> "12/05/2026"; nothing is
 //                               checked: "12" -> "12//2026"
 //   lineaTrattini(n)            n "-" characters; "" for n <= 0
+//   contaRecord(rs, stato)      the rows of a list screen's record set into
+//                               stato.numRecord; a non-empty set is left on
+//                               its first row, an empty one is not moved
 //
-// contaRecord comes with the record sets and formCaricato with the screens.
+// formCaricato comes with the screens (platform/forms/form.h).
+
+#include "shell/records/list_state.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace orvella {
+
+namespace db {
+class Recordset;
+}
 
 bool reteCollegata();
 QString descrizioneFiscale(const QString& testo);
@@ -41,5 +50,6 @@ QString virgolaDecimale(QString& valore);
 bool soloCifre(const QString& testo);
 QString completaData(const QString& testo);
 QString lineaTrattini(int numero);
+void contaRecord(db::Recordset& rs, DatiStatoElenco& stato);
 
 } // namespace orvella

@@ -1,4 +1,5 @@
 #include "platform/system/clock.h"
+#include "shell/db/recordset.h"
 #include "shell/helpers.h"
 #include "shell/records/paths.h"
 
@@ -118,4 +119,26 @@ TEST(Helpers, ReteCollegataFindsOnlyAnOrdinaryFile) {
     }
     PercorsiCassa.azzera();
     QDir::setCurrent(primaCartella);
+}
+
+TEST(Helpers, ContaRecordCountsTheRowsAndLeavesTheSetOnTheFirst) {
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath("conta.db");
+    auto db = db::Database::crea(percorso);
+    db->exec("CREATE TABLE righe (n INTEGER)");
+    DatiStatoElenco stato;
+    stato.numRecord = 99;
+    {
+        db::Recordset vuoto(db, {.nome = "righe", .ordine = "n"});
+        contaRecord(vuoto, stato);
+        EXPECT_EQ(stato.numRecord, 0);
+    }
+    // More rows than the original's 16-bit counter could hold.
+    db->exec("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 40000) "
+             "INSERT INTO righe SELECT x FROM c");
+    db::Recordset rs(db, {.nome = "righe", .ordine = "n"});
+    rs.moveLast();
+    contaRecord(rs, stato);
+    EXPECT_EQ(stato.numRecord, 40000);
+    EXPECT_EQ(rs.intero("n"), 1);
 }
