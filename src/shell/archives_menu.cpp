@@ -4,9 +4,9 @@
 #include "platform/system/clock.h"
 #include "shell/db_access.h"
 #include "shell/home_screen.h"
-#include "shell/left_panel.h"
 #include "shell/records/records.h"
 #include "shell/till.h"
+#include "shell/till_panels.h"
 
 namespace orvella {
 
@@ -36,19 +36,20 @@ struct Tasto {
     int left;
     int top;
     const char* diritto; // nullptr: enabled for every operator
+    void (*mostra)();    // the screen it opens; nullptr: the menu's own handler
 };
 
 const Tasto tasti[] = {
-    {&mainA::articoli, "articoli", "ARTICOLI", 125, 240, "articoli"},
-    {&mainA::offerte, "offerte", "OFFERTE", 2375, 240, "offerte"},
-    {&mainA::reparti, "reparti", "REPARTI", 4625, 240, "reparti"},
-    {&mainA::iva, "iva", "ALIQUOTE IVA", 6875, 240, "iva"},
-    {&mainA::clienti, "clienti", "CLIENTI", 125, 3120, "clienti"},
-    {&mainA::operatori, "operatori", "OPERATORI", 6875, 3120, "operatori"},
-    {&mainA::societa, "societa", "SOCIETA'", 125, 5880, "società"},
-    {&mainA::ristampa, "ristampa", "DATI GENERALI", 2375, 5880, "dati"},
-    {&mainA::aggiorna, "aggiorna", "AGGIORNA SOFTWARE", 4625, 5880, nullptr},
-    {&mainA::uscita, "uscita", "USCITA", 6875, 5880, nullptr},
+    {&mainA::articoli, "articoli", "ARTICOLI", 125, 240, "articoli", mostraArticoli},
+    {&mainA::offerte, "offerte", "OFFERTE", 2375, 240, "offerte", mostraOfferte},
+    {&mainA::reparti, "reparti", "REPARTI", 4625, 240, "reparti", mostraReparti},
+    {&mainA::iva, "iva", "ALIQUOTE IVA", 6875, 240, "iva", mostraAliquote},
+    {&mainA::clienti, "clienti", "CLIENTI", 125, 3120, "clienti", nullptr},
+    {&mainA::operatori, "operatori", "OPERATORI", 6875, 3120, "operatori", mostraOperatori},
+    {&mainA::societa, "societa", "SOCIETA'", 125, 5880, "società", nullptr},
+    {&mainA::ristampa, "ristampa", "DATI GENERALI", 2375, 5880, "dati", mostraDatiGenerali},
+    {&mainA::aggiorna, "aggiorna", "AGGIORNA SOFTWARE", 4625, 5880, nullptr, mostraAggiornamento},
+    {&mainA::uscita, "uscita", "USCITA", 6875, 5880, nullptr, nullptr},
 };
 
 } // namespace
@@ -57,42 +58,20 @@ mainA::mainA() : Form(QStringLiteral("mainA"), 11910, 8520) {
     forms::place(this, 45, 435);
 
     Picture1 = new PannelloCassa(this);
-    Picture9 = new forms::PictureBox(this, QStringLiteral("Picture9"), {2880, 0, 12000, 9000});
-    Picture9->setBackColor(0x00FFEBCD);
-    Picture9->setBorderStyle(false);
+    Picture9 = pannelloTasti(this);
     for (const Tasto& t : tasti) {
-        auto* b =
-            new MyCommandButton(Picture9, QString::fromLatin1(t.nome), {t.left, t.top, 2000, 1995});
-        b->setCaption(QString::fromLatin1(t.testo));
-        b->setFont(forms::vbFont(QStringLiteral("Arial"), 14.25, true));
+        MyCommandButton* b =
+            tastoShell(Picture9, t.nome, t.testo, {t.left, t.top, 2000, 1995}, 14.25);
+        if (t.mostra) {
+            b->onClick = t.mostra;
+        }
         this->*t.membro = b;
     }
-    articoli->onClick = [] {
-        mostraArticoli();
-    };
     clienti->onClick = [this] {
         clienti_Click();
     };
-    reparti->onClick = [] {
-        mostraReparti();
-    };
-    operatori->onClick = [] {
-        mostraOperatori();
-    };
-    offerte->onClick = [] {
-        mostraOfferte();
-    };
-    iva->onClick = [] {
-        mostraAliquote();
-    };
-    ristampa->onClick = [] {
-        mostraDatiGenerali();
-    };
     societa->onClick = [this] {
         societa_Click();
-    };
-    aggiorna->onClick = [] {
-        mostraAggiornamento();
     };
     uscita->onClick = [this] {
         unload();

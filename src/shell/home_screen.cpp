@@ -5,13 +5,13 @@
 #include "shell/archives_menu.h"
 #include "shell/db_access.h"
 #include "shell/helpers.h"
-#include "shell/left_panel.h"
 #include "shell/login_screen.h"
 #include "shell/message_box.h"
 #include "shell/records/records.h"
 #include "shell/session.h"
 #include "shell/test_print.h"
 #include "shell/till.h"
+#include "shell/till_panels.h"
 
 namespace orvella {
 
@@ -28,14 +28,7 @@ const char* const msgChiusura =
     "ATTENZIONE!!! Sei sicuro di voler procedere con la chiusura fiscale?";
 const char* const msgChiusuraRiuscita = "Chiusura fiscale effettuata con successo ...";
 const char* const msgUscita = "Sei sicuro di voler uscire dal programma?";
-
-MyCommandButton* tasto(QWidget* parent, const char* nome, const char* testo,
-                       const forms::Twips& dove) {
-    auto* b = new MyCommandButton(parent, QString::fromLatin1(nome), dove);
-    b->setCaption(QString::fromLatin1(testo));
-    b->setFont(forms::vbFont(QStringLiteral("Arial"), 15.75, true));
-    return b;
-}
+constexpr double puntiTasti = 15.75;
 
 } // namespace
 
@@ -43,14 +36,14 @@ main::main() : Form(QStringLiteral("main"), 11910, 8520) {
     forms::place(this, 45, 435);
 
     Picture1 = new PannelloCassa(this);
-    Picture9 = new forms::PictureBox(this, QStringLiteral("Picture9"), {2880, 0, 12000, 9000});
-    Picture9->setBackColor(0x00FFEBCD);
-    Picture9->setBorderStyle(false);
-    archivi = tasto(Picture9, "archivi", "ARCHIVI DI BASE", {200, 300, 2600, 1995});
-    chiusfisc = tasto(Picture9, "chiusfisc", "CHIUSURA FISCALE", {6200, 300, 2600, 1995});
-    vendita = tasto(Picture9, "vendita", "VENDITA", {3200, 3360, 2600, 1995});
-    test = tasto(Picture9, "test", "TEST CASSA", {200, 6000, 2600, 2000});
-    uscita = tasto(Picture9, "uscita", "USCITA", {6200, 6000, 2600, 1995});
+    Picture9 = pannelloTasti(this);
+    archivi =
+        tastoShell(Picture9, "archivi", "ARCHIVI DI BASE", {200, 300, 2600, 1995}, puntiTasti);
+    chiusfisc =
+        tastoShell(Picture9, "chiusfisc", "CHIUSURA FISCALE", {6200, 300, 2600, 1995}, puntiTasti);
+    vendita = tastoShell(Picture9, "vendita", "VENDITA", {3200, 3360, 2600, 1995}, puntiTasti);
+    test = tastoShell(Picture9, "test", "TEST CASSA", {200, 6000, 2600, 2000}, puntiTasti);
+    uscita = tastoShell(Picture9, "uscita", "USCITA", {6200, 6000, 2600, 1995}, puntiTasti);
     archivi->onClick = [this] {
         archivi_Click();
     };

@@ -11,6 +11,7 @@
 #include "shell/records/records.h"
 #include "shell/session.h"
 #include "shell/till.h"
+#include "shell/till_panels.h"
 
 #include <QPainter>
 
@@ -77,18 +78,11 @@ com02::com02() : Form(QStringLiteral("com02"), 11910, 8520) {
         // says
     };
 
-    const QFont tasti = forms::vbFont(QStringLiteral("Arial"), 15.75, true);
-    Command4 =
-        new forms::MyCommandButton(this, QStringLiteral("Command4"), {5955, 5280, 2700, 1035});
-    Command4->setCaption(QStringLiteral("LOGIN"));
-    Command4->setFont(tasti);
+    Command4 = tastoShell(this, "Command4", "LOGIN", {5955, 5280, 2700, 1035}, 15.75);
     Command4->onClick = [this] {
         login();
     };
-    Command1 =
-        new forms::MyCommandButton(this, QStringLiteral("Command1"), {8880, 5280, 2685, 1035});
-    Command1->setCaption(QStringLiteral("USCITA"));
-    Command1->setFont(tasti);
+    Command1 = tastoShell(this, "Command1", "USCITA", {8880, 5280, 2685, 1035}, 15.75);
     Command1->onClick = [this] {
         uscita();
     };

@@ -7,7 +7,7 @@
 #include "screens_fixture.h"
 #include "shell/archives_menu.h"
 #include "shell/home_screen.h"
-#include "shell/left_panel.h"
+#include "shell/till_panels.h"
 
 #include <QTemporaryDir>
 
@@ -46,11 +46,7 @@ TEST_F(MenuTest, ShowsTheCompanyAndTheHomeScreensLampsAsTheyWereWhenItOpened) {
     EXPECT_EQ(p.Label4->caption(), "BAR BOTTEGA DEMO");
     EXPECT_EQ(p.Label5->caption(), "VIA NUOVA 2") << "the company data are read again";
     EXPECT_EQ(p.Label8->caption(), "P.Iva : 00000000000");
-    EXPECT_EQ(p.pv->caption(), "CASSA  1");
-    EXPECT_EQ(p.pvo->caption(), "CASSA APERTA");
-    EXPECT_EQ(p.pvo->backColor(), coloreVerde);
-    EXPECT_EQ(p.pvc->caption(), "NON COLLEGATA");
-    EXPECT_EQ(p.pvc->backColor(), coloreRosso);
+    controllaLampade(p);
     EXPECT_EQ(p.commessow->caption(), "CASSIERE");
     EXPECT_EQ(p.datw->caption(), "14/03/2026");
     EXPECT_EQ(p.oraw->caption(), "10.26.30");

@@ -10,7 +10,7 @@
 #include "screens_fixture.h"
 #include "shell/archives_menu.h"
 #include "shell/home_screen.h"
-#include "shell/left_panel.h"
+#include "shell/till_panels.h"
 #include "shell/login_screen.h"
 #include "shell/test_print.h"
 #include "support/standin_programs.h"
@@ -61,11 +61,7 @@ TEST_F(HomeTest, TheLoadReadsTheTillOpensItAndShowsItsState) {
     EXPECT_EQ(p.Label6->caption(), "00100");
     EXPECT_EQ(p.Label7->caption(), "ROMA");
     EXPECT_EQ(p.Label8->caption(), "P.Iva : 00000000000");
-    EXPECT_EQ(p.pv->caption(), "CASSA  1");
-    EXPECT_EQ(p.pvo->caption(), "CASSA APERTA");
-    EXPECT_EQ(p.pvo->backColor(), coloreVerde);
-    EXPECT_EQ(p.pvc->caption(), "NON COLLEGATA");
-    EXPECT_EQ(p.pvc->backColor(), coloreRosso);
+    controllaLampade(p);
     EXPECT_FALSE(p.pv->isEnabled() || p.pvo->isEnabled() || p.pvc->isEnabled());
     EXPECT_EQ(p.commessow->caption(), "CASSIERE");
     EXPECT_EQ(p.datw->caption(), "14/03/2026");

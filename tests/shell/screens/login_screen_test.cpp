@@ -7,7 +7,7 @@
 #include "screens_fixture.h"
 #include "shell/archives_menu.h"
 #include "shell/home_screen.h"
-#include "shell/left_panel.h"
+#include "shell/till_panels.h"
 #include "shell/login_screen.h"
 #include "shell/password.h"
 #include "support/standin_programs.h"

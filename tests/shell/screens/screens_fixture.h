@@ -5,10 +5,12 @@
 // screen a test leaves loaded is unloaded afterwards (running its unload).
 
 #include "platform/forms/form.h"
+#include "platform/forms/my_command_button.h"
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
 #include "shell/db/database.h"
 #include "shell/records/records.h"
+#include "shell/till_panels.h"
 #include "support/modal_helper.h"
 #include "support/temp_installation.h"
 
@@ -54,6 +56,16 @@ protected:
     static void mostraAttivo(forms::Form& schermo) {
         schermo.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&schermo));
+    }
+
+    // The lamps of a till just opened on the demo installation, without a
+    // network.
+    static void controllaLampade(const PannelloCassa& p) {
+        EXPECT_EQ(p.pv->caption(), "CASSA  1");
+        EXPECT_EQ(p.pvo->caption(), "CASSA APERTA");
+        EXPECT_EQ(p.pvo->backColor(), coloreVerde);
+        EXPECT_EQ(p.pvc->caption(), "NON COLLEGATA");
+        EXPECT_EQ(p.pvc->backColor(), coloreRosso);
     }
 
     QString valore(const char* sql, const db::Parametri& parametri = {}) {

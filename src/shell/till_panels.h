@@ -1,5 +1,7 @@
 #pragma once
-// The left panel `Picture1` that the home screen and the archives menu share:
+// The panels that the home screen and the archives menu share.
+//
+// The left panel `Picture1`:
 // the frame "SOCIETA'" with the company data (Label4 to Label8), the lamps
 // `pv` (till number), `pvo` (till state) and `pvc` (network state), the frame
 // "OPERATORE" with `commessow`, the date and time frame with `datw` and
@@ -13,6 +15,7 @@
 namespace orvella::forms {
 class Label;
 class MyCommandButton;
+struct Twips;
 } // namespace orvella::forms
 
 namespace orvella::cassa {
@@ -55,5 +58,13 @@ public:
     forms::Label* oraw;
     forms::Label* Label10;
 };
+
+// The right panel `Picture9` of a screen (2880, 0, 12000 x 9000), which holds
+// its keys.
+forms::PictureBox* pannelloTasti(QWidget* schermo);
+
+// A touch key of the shell's screens: its caption in bold Arial of `punti`.
+forms::MyCommandButton* tastoShell(QWidget* parent, const char* nome, const char* testo,
+                                   const forms::Twips& dove, double punti);
 
 } // namespace orvella

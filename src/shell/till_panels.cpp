@@ -1,4 +1,4 @@
-#include "shell/left_panel.h"
+#include "shell/till_panels.h"
 
 #include "platform/forms/label.h"
 #include "platform/forms/look.h"
@@ -82,6 +82,22 @@ void PannelloCassa::mostraData() {
 
 void PannelloCassa::mostraOra() {
     oraw->setCaption(formato::testoOra(orologio::oraAttuale()));
+}
+
+forms::PictureBox* pannelloTasti(QWidget* schermo) {
+    auto* pannello =
+        new forms::PictureBox(schermo, QStringLiteral("Picture9"), {2880, 0, 12000, 9000});
+    pannello->setBackColor(0x00FFEBCD);
+    pannello->setBorderStyle(false);
+    return pannello;
+}
+
+forms::MyCommandButton* tastoShell(QWidget* parent, const char* nome, const char* testo,
+                                   const forms::Twips& dove, double punti) {
+    auto* b = new forms::MyCommandButton(parent, QString::fromLatin1(nome), dove);
+    b->setCaption(QString::fromUtf8(testo));
+    b->setFont(forms::vbFont(QStringLiteral("Arial"), punti, true));
+    return b;
 }
 
 void PannelloCassa::accendi(forms::MyCommandButton* lampada, const QString& testo, quint32 colore) {
