@@ -74,8 +74,7 @@ com02::com02() : Form(QStringLiteral("com02"), 11910, 8520) {
         }
     };
     passw->onClick = [] {
-        // keyboard: the full keyboard on slot 1 (passw) at 70, 9000 - its height, whatever tastVirt
-        // says
+        // keyboard: the full keyboard on passw (slot 1), whatever tastVirt says
     };
 
     Command4 = tastoShell(this, "Command4", "LOGIN", {5955, 5280, 2700, 1035}, 15.75);
@@ -163,8 +162,8 @@ void com02::scegliOperatore() {
         }
         OperatoreCorrente.dsccommesso = riga.campo(cm::dsccommesso).testo();
         // An operator without a password cannot log in.
-        if (const QString stored = riga.campo(cm::password).testo(); !stored.isEmpty()) {
-            passwordOperatore_ = stored;
+        if (const QString memorizzata = riga.campo(cm::password).testo(); !memorizzata.isEmpty()) {
+            passwordOperatore_ = memorizzata;
         }
     });
 }
