@@ -5,7 +5,9 @@
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
 #include "shell/archives_menu.h"
+#include "shell/authorization_dialog.h"
 #include "shell/home_screen.h"
+#include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/message_box.h"
 #include "shell/records/records.h"
@@ -122,6 +124,39 @@ bool drawArchives(const QString& variant, const QString& file) {
     return save(&menu, file);
 }
 
+// ---- the supervisor authorisation and the on-screen keyboards
+bool drawAuthorisation(const QString& variant, const QString& file) {
+    return saveModal(
+        [&variant] {
+            autorizza01& dialog = forms::schermo<autorizza01>();
+            dialog.load();
+            if (variant == QLatin1String("typed"))
+                for (int digit : {1, 9, 8, 4})
+                    dialog.tasto[digit].click();
+            dialog.showModal();
+        },
+        file);
+}
+
+// The full keyboard in each layout: the modifiers pressed as the variant says.
+bool drawKeyboard(const QString& variant, const QString& file) {
+    tastiera& keyboard = forms::schermo<tastiera>();
+    keyboard.show();
+    if (variant.contains(QLatin1String("lock")))
+        keyboard.toggleLock();
+    if (variant.contains(QLatin1String("shift")))
+        keyboard.toggleShift();
+    if (variant.contains(QLatin1String("alt")))
+        keyboard.toggleAlt();
+    return save(&keyboard, file);
+}
+
+bool drawKeypad(const QString&, const QString& file) {
+    tastieraNum& keypad = forms::schermo<tastieraNum>();
+    keypad.show();
+    return save(&keypad, file);
+}
+
 } // namespace
 
 const QList<Entry>& entries() {
@@ -134,6 +169,14 @@ const QList<Entry>& entries() {
         {QStringLiteral("mainA"),
          {QStringLiteral("supervisore"), QStringLiteral("cassiere")},
          drawArchives},
+        {QStringLiteral("autorizza01"),
+         {QStringLiteral("empty"), QStringLiteral("typed")},
+         drawAuthorisation},
+        {QStringLiteral("tastiera"),
+         {QStringLiteral("normal"), QStringLiteral("shift"), QStringLiteral("lock"),
+          QStringLiteral("alt"), QStringLiteral("lock-shift")},
+         drawKeyboard},
+        {QStringLiteral("tastieraNum"), {}, drawKeypad},
     };
     return list;
 }
