@@ -4,6 +4,7 @@
 #include "platform/system/clock.h"
 #include "shell/db_access.h"
 #include "shell/home_screen.h"
+#include "shell/keyboard.h"
 #include "shell/records/records.h"
 #include "shell/till.h"
 #include "shell/till_panels.h"
@@ -104,7 +105,7 @@ void mainA::Form_Load() {
 
 void mainA::Form_Unload(bool& cancel) {
     (void)cancel;
-    // keyboard: unload the full keyboard and the numeric keypad when they are loaded
+    scaricaTastiere();
 }
 
 void mainA::abilitaPulsanti(const DatiDirittiOperatore& diritti) {

@@ -5,6 +5,7 @@
 #include "shell/archives_menu.h"
 #include "shell/db_access.h"
 #include "shell/helpers.h"
+#include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/message_box.h"
 #include "shell/records/records.h"
@@ -74,9 +75,7 @@ main::main() : Form(QStringLiteral("main"), 11910, 8520) {
 main::~main() = default;
 
 void main::Form_Load() {
-    for (auto& segno : AggancioTastiera.flagTastiera) {
-        segno = " ";
-    }
+    liberaTastiera();
     ImpostazioniCassa.codutente = 1;
     sessione::impostaPercorsi();
     sessione::impostaFileAxon();
@@ -119,7 +118,7 @@ void main::Form_Unload(bool& cancel) {
     (void)cancel;
     suDatabase(db_, this, [](db::Database& db) { cassa::chiudiCassa(db); });
     sessione::terminaProgrammiEsterni();
-    // keyboard: unload the full keyboard and the numeric keypad when they are loaded
+    scaricaTastiere();
 }
 
 void main::apriCassa() {

@@ -6,6 +6,7 @@
 #include "shell/db/schema_names.h"
 #include "shell/db_access.h"
 #include "shell/home_screen.h"
+#include "shell/keyboard.h"
 #include "shell/message_box.h"
 #include "shell/password.h"
 #include "shell/records/records.h"
@@ -73,8 +74,8 @@ com02::com02() : Form(QStringLiteral("com02"), 11910, 8520) {
             login();
         }
     };
-    passw->onClick = [] {
-        // keyboard: the full keyboard on passw (slot 1), whatever tastVirt says
+    passw->onClick = [this] {
+        apriTastieraPassword(this); // whatever tastVirt says
     };
 
     Command4 = tastoShell(this, "Command4", "LOGIN", {5955, 5280, 2700, 1035}, 15.75);
@@ -132,7 +133,7 @@ void com02::Form_Activate() {
 
 void com02::Form_Unload(bool& cancel) {
     (void)cancel;
-    // keyboard: unload the full keyboard when it is loaded
+    scaricaTastiera();
 }
 
 void com02::Form_KeyDown(int& KeyCode, int Shift) {
@@ -184,7 +185,7 @@ void com02::login() {
             if (verifica.daRiscrivere) {
                 riscriviPassword(operatoreScelto_, *passwordOperatore_);
             }
-            // keyboard: unload the full keyboard when it is loaded
+            scaricaTastiera();
             avviaSessione();
             return;
         }

@@ -10,9 +10,10 @@
 #include "screens_fixture.h"
 #include "shell/archives_menu.h"
 #include "shell/home_screen.h"
-#include "shell/till_panels.h"
+#include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/test_print.h"
+#include "shell/till_panels.h"
 #include "support/standin_programs.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
@@ -333,6 +334,25 @@ TEST_F(HomeTest, UscitaClosesTheTillAndBringsTheLoginBack) {
     EXPECT_TRUE(driver.terminati().contains(pid));
     EXPECT_TRUE(login.DBCombo1->text().isEmpty());
     EXPECT_TRUE(forms::formCaricato<com02>());
+}
+
+TEST_F(HomeTest, LeavingTheHomeScreenOrTheMenuUnloadsBothKeyboards) {
+    for (bool menu : {false, true}) {
+        main& home = apri();
+        forms::Form* schermo = &home;
+        if (menu) {
+            schermo = &forms::schermo<mainA>();
+            schermo->show();
+        }
+        forms::schermo<tastiera>().show();
+        forms::schermo<tastieraNum>().show();
+        schermo->unload();
+        EXPECT_FALSE(forms::formCaricato<tastiera>() || forms::formCaricato<tastieraNum>())
+            << (menu ? "mainA" : "main");
+        for (forms::Form* f : forms::loadedForms())
+            f->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(HomeTest, VenditaAndArchiviOpenTheirScreens) {

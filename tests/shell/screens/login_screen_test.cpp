@@ -7,9 +7,10 @@
 #include "screens_fixture.h"
 #include "shell/archives_menu.h"
 #include "shell/home_screen.h"
-#include "shell/till_panels.h"
+#include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/password.h"
+#include "shell/till_panels.h"
 #include "support/standin_programs.h"
 #include "support/wait_until.h"
 
@@ -152,6 +153,18 @@ TEST_F(LoginTest, EnterInThePasswordBoxLogsInAndEmptiesIt) {
     EXPECT_TRUE(login.passw->text().isEmpty());
     EXPECT_EQ(login.DBCombo1->text(), "CASSIERE") << "the last choice stays in the list";
     EXPECT_EQ(OperatoreCorrente.codcommesso, 2);
+}
+
+TEST_F(LoginTest, ThePasswordBoxAlwaysOpensTheFullKeyboardAndAGoodLoginClosesIt) {
+    db_->exec("UPDATE utenti SET tastVirt = 'N'");
+    com02& login = apri();
+    QTest::mouseClick(login.passw, Qt::LeftButton);
+    ASSERT_TRUE(forms::formCaricato<tastiera>());
+    EXPECT_EQ(AggancioTastiera.flagTastiera[1], "S");
+    EXPECT_EQ(AggancioTastiera.formTastiera, &login);
+    scegli(login, 1);
+    EXPECT_TRUE(accedi(login, "1234", true));
+    EXPECT_FALSE(forms::formCaricato<tastiera>());
 }
 
 TEST_F(LoginTest, AClearPasswordOfAnOlderDatabaseIsRewrittenAsHashes) {
