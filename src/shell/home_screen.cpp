@@ -162,7 +162,7 @@ void main::stampaProvaXONXOFFc() {
 
 void main::stampaProvaAXON() {
     QString causa;
-    if (!prova::stampaProvaAXON(PercorsiCassa.fileAxon, &causa)) {
+    if (!prova::stampaProvaAXON(&causa)) {
         mostraErrore(QStringLiteral("Stampa di prova non riuscita: %1").arg(causa), this);
     }
 }

@@ -1,6 +1,6 @@
 #include "shell/session.h"
 
-#include "platform/process/processes.h"
+#include "printing/axon/axon_driver.h"
 #include "platform/system/config.h"
 #include "shell/records/records.h"
 
@@ -19,28 +19,18 @@ void impostaFileAxon() {
     PercorsiCassa.fileAxon = PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
 }
 
-QString programmaDriverAxon() {
-    return PercorsiCassa.unita + QStringLiteral("/programmi/axon/axonfpid.exe");
-}
+QString programmaDriverAxon() { return stampa::axon::percorsoDriver(); }
 
 void terminaProgrammiEsterni() {
-    const QString nomi[] = {QString::fromLatin1(nomeAgenteVelastro),
-                            QString::fromLatin1(nomeDriverAxon)};
-    for (const process::Processo& p : process::elenca()) {
-        for (const QString& nome : nomi) {
-            if (process::nomeContiene(p, nome, Qt::CaseInsensitive) &&
-                process::programmaSotto(p, PercorsiCassa.unita)) {
-                // A program that will not end is left as it is: the shift
-                // goes on, as it did when ending it failed.
-                process::termina(p.pid);
-                break;
-            }
-        }
-    }
+    // A program that will not end is left as it is: the shift goes on, as it
+    // did when ending it failed.
+    stampa::axon::terminaProcessi({QString::fromLatin1(stampa::axon::nomeAgenteAggiornamento),
+                                   QString::fromLatin1(stampa::axon::nomeDriver)},
+                                  Qt::CaseInsensitive);
 }
 
 bool avviaDriverAxon(QString* errore) {
-    return process::avvia(programmaDriverAxon(), {}, {}, errore);
+    return stampa::axon::avviaDriverAxon(programmaDriverAxon(), errore);
 }
 
 } // namespace orvella::sessione

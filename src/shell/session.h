@@ -16,10 +16,6 @@
 
 namespace orvella::sessione {
 
-// The names of the outside programs, as the till looks for them.
-inline constexpr const char* nomeAgenteVelastro = "velastro.exe";
-inline constexpr const char* nomeDriverAxon = "axonFPiD.exe";
-
 // PercorsiCassa.unita := the current folder; dirCassa := unita + "/orvella/";
 // dbDati := dirCassa + "dati.mdb". The settings reader (orvella.conf) is
 // pointed at dirCassa.
@@ -32,8 +28,9 @@ void impostaFileAxon();
 QString programmaDriverAxon();
 
 // Ends every running program of this till whose name contains
-// nomeAgenteVelastro or nomeDriverAxon, in any letter case. Processes that
-// cannot be ended are left running; nothing is reported.
+// "velastro.exe" or "axonFPiD.exe", in any letter case (the printer driver's
+// stampa::axon::terminaProcessi). Processes that cannot be ended are left
+// running; nothing is reported.
 void terminaProgrammiEsterni();
 
 // Starts the AXON driver detached. False (with the cause) when its program is

@@ -1,9 +1,7 @@
 #include "shell/test_print.h"
 
 #include "platform/serial/mscomm.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
+#include "printing/axon/axon_file.h"
 
 namespace orvella::prova {
 namespace {
@@ -24,12 +22,6 @@ QByteArray documentoXONXOFFc() {
     return "j" + riga + riga + "J";
 }
 
-QStringList righeAXON() {
-    const QString stampa = QStringLiteral("7/1/1/") + QLatin1String(intestazione);
-    const QString avanza = QStringLiteral("w/1/1");
-    return {stampa, avanza, stampa, avanza, QStringLiteral("m/")};
-}
-
 bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore) {
     // The port is closed after the document whatever happened, so that the
     // next writer finds it free.
@@ -44,27 +36,15 @@ bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore) {
     return inviato || fallisci(errore, causa);
 }
 
-bool stampaProvaAXON(const QString& file, QString* errore) {
-    return scriviComandiAxon(file, righeAXON(), errore);
-}
-
-bool scriviComandiAxon(const QString& file, const QStringList& righe, QString* errore) {
-    QSaveFile documento(file);
-    if (!documento.open(QIODevice::WriteOnly)) {
-        return fallisci(
-            errore,
-            QStringLiteral("impossibile scrivere %1: %2").arg(file, documento.errorString()));
-    }
-    QByteArray testo;
-    for (const QString& riga : righe) {
-        testo += riga.toLatin1() + "\r\n";
-    }
-    if (documento.write(testo) != testo.size() || !documento.commit()) {
-        return fallisci(
-            errore,
-            QStringLiteral("impossibile scrivere %1: %2").arg(file, documento.errorString()));
-    }
-    return true;
+bool stampaProvaAXON(QString* errore) {
+    // The driver's own writer: temporary file renamed into place, never over a
+    // document the driver has not taken yet.
+    const QList<stampa::axon::Record> records = {
+        stampa::axon::Record("7/1/1/##TEST CASSA#"), stampa::axon::Record("w/1/1"),
+        stampa::axon::Record("7/1/1/##TEST CASSA#"), stampa::axon::Record("w/1/1"),
+        stampa::axon::Record("m/")};
+    const stampa::Esito esito = stampa::axon::scriviDocumento(records);
+    return esito.riuscito() || fallisci(errore, esito.messaggio);
 }
 
 } // namespace orvella::prova

@@ -9,15 +9,14 @@
 //
 // Printer type "3" (AXON): the driver's command file gets the five lines
 //     7/1/1/##TEST CASSA#   w/1/1   7/1/1/##TEST CASSA#   w/1/1   m/
-// each ended by CR LF. The file is written whole to a temporary file beside
-// it and renamed into place, so the driver never reads half a document.
+// each ended by CR LF, through the AXON file writer (temporary file renamed
+// into place, never over a document the driver has not taken yet).
 //
 // Each returns false with the cause, in words for the operator, when the
 // document could not be handed over.
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace orvella::serial {
 class MSComm;
@@ -27,18 +26,12 @@ namespace orvella::prova {
 
 // The serial test document.
 QByteArray documentoXONXOFFc();
-// The lines of the AXON test document, without their line ends.
-QStringList righeAXON();
-
 // Sends the serial test document through `porta` (the screen's printer port
 // control) on port number `numero`.
 bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore);
 
-// Writes the AXON test document into the command file `file`.
-bool stampaProvaAXON(const QString& file, QString* errore);
-
-// Writes one document of the AXON driver: `righe`, each followed by CR LF,
-// into a temporary file renamed into `file` in place of the one there.
-bool scriviComandiAxon(const QString& file, const QStringList& righe, QString* errore);
+// Writes the AXON test document into the driver's command file
+// (PercorsiCassa.fileAxon), through the driver's own file writer.
+bool stampaProvaAXON(QString* errore);
 
 } // namespace orvella::prova

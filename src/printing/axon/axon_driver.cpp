@@ -19,7 +19,13 @@ QString percorsoDriverRiprova() {
 
 void terminaProcessi(const QStringList& nomi, Qt::CaseSensitivity maiuscole) {
     // The list is read once; a program that cannot be ended is left running.
+    // Only this till's programs are ended: those whose program file lies
+    // below the folder the till started in, so a program of the same name
+    // that belongs to anything else on the machine is left alone.
     for (const process::Processo& p : process::elenca()) {
+        if (!process::programmaSotto(p, PercorsiCassa.unita)) {
+            continue;
+        }
         for (const QString& nome : nomi) {
             if (process::nomeContiene(p, nome, maiuscole)) {
                 process::termina(p.pid);

@@ -23,8 +23,9 @@ inline constexpr char nomeAgenteAggiornamento[] = "velastro.exe";
 QString percorsoDriver();
 QString percorsoDriverRiprova();
 
-// Ends every running program whose name contains one of `nomi`; the letter
-// case counts only when asked. What cannot be ended stays.
+// Ends every running program of this till (its program file below
+// PercorsiCassa.unita) whose name contains one of `nomi`; the letter case
+// counts only when asked. What cannot be ended stays.
 void terminaProcessi(const QStringList& nomi, Qt::CaseSensitivity maiuscole = Qt::CaseInsensitive);
 
 // Starts the driver at `percorso` and returns at once; false, with the cause,
