@@ -1,6 +1,7 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
 #include "capture.h"
+#include "shell/authorization_dialog.h"
 #include "shell/message_box.h"
 
 namespace orvella::screenshot {
@@ -57,11 +58,28 @@ QStringList messageVariants() {
     return list;
 }
 
+// ---- the supervisor authorisation and the on-screen keyboards
+bool drawAuthorisation(const QString& variant, const QString& file) {
+    return saveModal(
+        [&variant] {
+            autorizza01& dialog = forms::schermo<autorizza01>();
+            dialog.load();
+            if (variant == QLatin1String("typed"))
+                for (int digit : {1, 9, 8, 4})
+                    dialog.tasto[digit].click();
+            dialog.showModal();
+        },
+        file);
+}
+
 } // namespace
 
 const QList<Entry>& entries() {
     static const QList<Entry> list = {
         {QStringLiteral("frmMsgBox"), messageVariants(), drawMessage},
+        {QStringLiteral("autorizza01"),
+         {QStringLiteral("empty"), QStringLiteral("typed")},
+         drawAuthorisation},
     };
     return list;
 }
