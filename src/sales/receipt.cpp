@@ -109,6 +109,8 @@ void ven02c::vedo() {
     const int larghezze[] = {0, 0, 4400, 1000, 1300, 0};
     for (int c = 0; c < 6 && c < flex1->cols(); ++c)
         flex1->setColWidth(c, larghezze[c]);
+    for (int c : {colonnaQuantita, colonnaPrezzo})
+        flex1->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     for (int r = 1; r < flex1->rows(); ++r) {
         const double prezzo = formato::numeroDecimale(flex1->textMatrix(r, colonnaPrezzo));
         flex1->setTextMatrix(r, colonnaPrezzo,

@@ -24,6 +24,7 @@ constexpr quint32 tastoVerde = rgb(0xB9, 0xE6, 0xB0);
 constexpr quint32 tastoGiallo = rgb(0xFF, 0xEC, 0xA8);
 constexpr quint32 tastoRosso = rgb(0xF5, 0xB5, 0xB0);
 constexpr quint32 tastoPremuto = rgb(0xF0, 0x9A, 0x3E);
+constexpr quint32 sfondoRiquadro = rgb(0xFF, 0xF6, 0xD8); // the frames over a panel
 
 enum class Verso { Sinistra, Destra, Su, Giu };
 
@@ -53,6 +54,18 @@ QPixmap freccia(Verso verso, int lato) {
     }
     punta.closeSubpath();
     p.drawPath(punta);
+    return immagine;
+}
+
+// A picture as wide as a key's caption room with `segno` at its left end: on
+// a key that shows only its left edge, the sign is what can be seen.
+QPixmap segnoAlBordo(const QString& segno, const QSize& tasto) {
+    QPixmap immagine(tasto.width() - 12, (tasto.height() - 8) * 3 / 5);
+    immagine.fill(Qt::transparent);
+    QPainter p(&immagine);
+    p.setFont(forms::vbFont(QStringLiteral("Arial"), 15.75, true));
+    p.setPen(QColor(0x28, 0x4B, 0x8C));
+    p.drawText(QRect(0, 0, 26, immagine.height()), Qt::AlignCenter, segno);
     return immagine;
 }
 
@@ -93,11 +106,11 @@ TextBox* casella(QWidget* parent, const char* nome, const Twips& dove, double pu
 }
 
 forms::Label* etichetta(QWidget* parent, const char* nome, const Twips& dove,
-                        const QString& caption, Qt::Alignment allineamento = Qt::AlignLeft) {
+                        const QString& caption, double punti = 9.75) {
     auto* l = new forms::Label(parent, QString::fromLatin1(nome), dove);
     l->setCaption(caption);
-    l->setFont(forms::vbFont(QStringLiteral("Arial"), 9.75, true));
-    l->setAlignment(allineamento | Qt::AlignVCenter);
+    l->setFont(forms::vbFont(QStringLiteral("Arial"), punti, true));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
@@ -281,9 +294,9 @@ void ven02c::creaPagamento() {
     bancow = ammontare[0], cartew = ammontare[1], ticketw = ammontare[2], riticketw = ammontare[3],
     contaw = ammontare[4];
 
-    etichetta(pagamento, "Label4", {120, 55, 3000, 855}, QStringLiteral("Totale"));
+    etichetta(pagamento, "Label4", {120, 55, 3000, 855}, QStringLiteral("Totale"), 18);
     tot2w = tasto(pagamento, "tot2w", {3360, 55, 4020, 855}, QString(), tastoVerde, 21.75);
-    etichetta(pagamento, "Label5", {120, 6290, 3000, 705}, QStringLiteral("Resto"));
+    etichetta(pagamento, "Label5", {120, 6290, 3000, 705}, QStringLiteral("Resto"), 18);
     restow = tasto(pagamento, "restow", {3360, 6290, 4020, 705}, QString(), tastoChiaro, 18);
     for (MyCommandButton* k : {tot2w, restow}) {
         k->setEnabled(false);
@@ -304,6 +317,10 @@ void ven02c::creaPagamento() {
         tastoAStato(Frame4, "scontoVal2", {3960, 1080, 4395, 1500}, QStringLiteral("SCONTO €"));
     scontoPerc2 =
         tastoAStato(Frame4, "scontoPerc2", {3960, 2580, 4395, 1500}, QStringLiteral("SCONTO %"));
+    // Their captions stand beyond the frame's edge: the part that shows
+    // carries the sign of the discount.
+    scontoVal2->setPicture(segnoAlBordo(QStringLiteral("€"), scontoVal2->size()));
+    scontoPerc2->setPicture(segnoAlBordo(QStringLiteral("%"), scontoPerc2->size()));
     scontoVal2->raise();
     scontoPerc2->raise();
 }
@@ -344,6 +361,7 @@ void ven02c::creaTotali() {
 
 void ven02c::creaTessera() {
     Frame3 = pannello(this, "Frame3", 7455, 2415, QStringLiteral("Tessera Punti Cliente"));
+    Frame3->setBackColor(sfondoRiquadro);
     tessw = casella(Frame3, "tessw", {960, 360, 5655, 510}, 15.75);
     tessw->setMaxLength(20);
     Command5 = tasto(Frame3, "Command5", {120, 960, 2775, 1335}, QStringLiteral("Ricerca"),
@@ -355,6 +373,7 @@ void ven02c::creaTessera() {
 void ven02c::creaPrezzo() {
     visualizza =
         pannello(this, "visualizza", 7455, 2415, QStringLiteral("Visualizza Prezzo Articolo"));
+    visualizza->setBackColor(sfondoRiquadro);
     riceanw = casella(visualizza, "riceanw", {960, 360, 5655, 510}, 15.75);
     Command3 = tasto(visualizza, "Command3", {120, 960, 2775, 1335}, QStringLiteral("Ricerca"),
                      tastoVerde, 12);
@@ -383,6 +402,7 @@ void ven02c::creaInfo() {
 void ven02c::creaDescPrelievo() {
     descPrelievo = pannello(this, "descPrelievo", 7815, 975,
                             QStringLiteral("Inserisci Descrizione del Prelievo"));
+    descPrelievo->setBackColor(sfondoRiquadro);
     prelw = casella(descPrelievo, "prelw", {120, 300, 7575, 555}, 14.25);
     prelw->setMaxLength(30);
 }

@@ -1,6 +1,7 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
 #include "capture.h"
+#include "sales_shots.h"
 #include "shell/authorization_dialog.h"
 #include "shell/message_box.h"
 
@@ -80,6 +81,7 @@ const QList<Entry>& entries() {
         {QStringLiteral("autorizza01"),
          {QStringLiteral("empty"), QStringLiteral("typed")},
          drawAuthorisation},
+        {QStringLiteral("ven02c"), salesVariants(), drawSales},
     };
     return list;
 }
