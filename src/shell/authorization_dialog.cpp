@@ -3,6 +3,7 @@
 #include "platform/forms/look.h"
 #include "shell/db/recordset.h"
 #include "shell/db/schema_names.h"
+#include "shell/keyboard.h"
 #include "shell/message_box.h"
 #include "shell/password.h"
 #include "shell/records/current_operator.h"
@@ -59,13 +60,6 @@ Esito verificaSupervisore(const QString& digitata) {
     return Esito::Valida;
 }
 
-void scaricaTastiereCaricate() {
-    for (forms::Form* f : forms::loadedForms())
-        if (f->objectName() == QLatin1String("tastiera") ||
-            f->objectName() == QLatin1String("tastieraNum"))
-            f->unload();
-}
-
 } // namespace
 
 autorizza01::autorizza01() : Form(QStringLiteral("autorizza01"), 7380, 4680) {
@@ -108,15 +102,13 @@ autorizza01::autorizza01() : Form(QStringLiteral("autorizza01"), 7380, 4680) {
             tasto.create(i, this, {colonne[std::size_t(colonna)], top, 840, 705});
         t.setCaption(QString::number(i));
         t.setFont(cifre);
-        t.setBackColor(sfondo);
-        t.setForeColor(forms::rgb(0, 0, 0));
+        coloraTasto(t, sfondo, forms::rgb(0, 0, 0));
         t.setFocusPolicy(Qt::NoFocus); // the box keeps the focus, Enter confirms
     }
     forms::CommandButton& c = tasto.create(canc, this, {5280, 1800, 1095, 1400});
     c.setCaption(QStringLiteral("canc"));
     c.setFont(cifre);
-    c.setBackColor(forms::rgb(0xE9, 0x2B, 0x26));
-    c.setForeColor(forms::rgb(0xFF, 0xFF, 0xFF));
+    coloraTasto(c, forms::rgb(0xE9, 0x2B, 0x26), forms::rgb(0xFF, 0xFF, 0xFF));
     c.setFocusPolicy(Qt::NoFocus);
     tasto.onClick = [this](int Index) {
         tasto_Click(Index);
@@ -141,12 +133,16 @@ autorizza01::autorizza01() : Form(QStringLiteral("autorizza01"), 7380, 4680) {
 }
 
 void autorizza01::Form_Load() {
+    // The on-screen keyboards stand above every screen and would hide the
+    // dialog's keys while taking no key themselves: they go when it closes,
+    // so they go now.
+    scaricaTastiere();
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void autorizza01::Form_Unload(bool& cancel) {
     (void)cancel;
-    scaricaTastiereCaricate();
+    scaricaTastiere();
 }
 
 void autorizza01::Command1_Click() {

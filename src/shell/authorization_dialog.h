@@ -16,8 +16,8 @@
 //   digit keys append their digit, "canc" removes the last character.
 //
 // The typed text is shown only as "*" and goes nowhere but into the check.
-// The dialog is loaded afresh for each request and unloads the on-screen
-// keyboards when it closes.
+// The dialog is loaded afresh for each request; the on-screen keyboards are
+// unloaded when it opens and when it closes.
 //
 // A protected operation asks like this:
 //

@@ -3,6 +3,7 @@
 #include "capture.h"
 #include "sales_shots.h"
 #include "shell/authorization_dialog.h"
+#include "shell/keyboard.h"
 #include "shell/message_box.h"
 
 namespace orvella::screenshot {
@@ -73,6 +74,25 @@ bool drawAuthorisation(const QString& variant, const QString& file) {
         file);
 }
 
+// The full keyboard in each layout: the modifiers pressed as the variant says.
+bool drawKeyboard(const QString& variant, const QString& file) {
+    tastiera& keyboard = forms::schermo<tastiera>();
+    keyboard.show();
+    if (variant.contains(QLatin1String("lock")))
+        keyboard.toggleLock();
+    if (variant.contains(QLatin1String("shift")))
+        keyboard.toggleShift();
+    if (variant.contains(QLatin1String("alt")))
+        keyboard.toggleAlt();
+    return save(&keyboard, file);
+}
+
+bool drawKeypad(const QString&, const QString& file) {
+    tastieraNum& keypad = forms::schermo<tastieraNum>();
+    keypad.show();
+    return save(&keypad, file);
+}
+
 } // namespace
 
 const QList<Entry>& entries() {
@@ -81,6 +101,11 @@ const QList<Entry>& entries() {
         {QStringLiteral("autorizza01"),
          {QStringLiteral("empty"), QStringLiteral("typed")},
          drawAuthorisation},
+        {QStringLiteral("tastiera"),
+         {QStringLiteral("normal"), QStringLiteral("shift"), QStringLiteral("lock"),
+          QStringLiteral("alt"), QStringLiteral("lock-shift")},
+         drawKeyboard},
+        {QStringLiteral("tastieraNum"), {}, drawKeypad},
         {QStringLiteral("ven02c"), salesVariants(), drawSales},
     };
     return list;

@@ -6,6 +6,7 @@
 
 #include "shell/authorization_dialog.h"
 #include "shell/db/database.h"
+#include "shell/keyboard.h"
 #include "shell/password.h"
 #include "shell/records/records.h"
 #include "support/modal_helper.h"
@@ -205,6 +206,20 @@ TEST_F(Autorizzazione, ASecondRequestWhileOneIsOpenIsRefusedAtOnce) {
         dialogo(w).Command1->click();
     });
     EXPECT_TRUE(richiediAutorizzazione());
+}
+
+TEST_F(Autorizzazione, TheOnScreenKeyboardsGoSoThatNoneHidesTheDialog) {
+    forms::schermo<tastiera>().show();
+    forms::schermo<tastieraNum>().show();
+    ModalHelper dialoghi;
+    dialoghi.then([](QWidget* w) {
+        EXPECT_FALSE(forms::formCaricato<tastiera>() || forms::formCaricato<tastieraNum>());
+        forms::schermo<tastieraNum>().show(); // opened meanwhile: closing unloads it too
+        dialogo(w).Command2->click();
+    });
+    EXPECT_FALSE(richiediAutorizzazione());
+    EXPECT_FALSE(forms::formCaricato<tastiera>());
+    EXPECT_FALSE(forms::formCaricato<tastieraNum>());
 }
 
 } // namespace
