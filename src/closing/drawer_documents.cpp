@@ -7,6 +7,7 @@
 // released); apriCassetto first (refused: focus to the code box).
 
 #include "sales/sales_screen.h"
+#include "shell/keyboard.h"
 
 namespace orvella {
 
@@ -32,7 +33,8 @@ void ven02c::apri_Click() {
 }
 
 void ven02c::prelw_Click() {
-    // Not built yet: the full on-screen keyboard on the description box.
+    // The full on-screen keyboard types the description (slot 7).
+    apriTastiera(7, this);
 }
 
 void ven02c::prelw_KeyDown(int& KeyCode, int Shift) {

@@ -3,6 +3,8 @@
 #include "shell/db/query.h"
 #include "shell/db/schema_names.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -61,7 +63,9 @@ RegolaPunti leggiRegolaPunti(db::Database& db, const QDateTime& adesso) {
         return regola;
     if (!nelPeriodo(adesso, riga.campo(db::funzioni::data_in), riga.campo(db::funzioni::data_fi)))
         return regola;
-    regola.sogliaPunti = static_cast<int>(std::nearbyint(riga.campo(db::funzioni::soglia).reale()));
+    // A half goes to the even number; the value stays within an int.
+    const double soglia = std::nearbyint(riga.campo(db::funzioni::soglia).reale());
+    regola.sogliaPunti = static_cast<int>(std::clamp(soglia, double(INT_MIN), double(INT_MAX)));
     const char* giorno = colonneGiorni[adesso.date().dayOfWeek() - 1];
     regola.puntiDoppi = riga.campo(giorno).testo() == QLatin1String("P");
     return regola;

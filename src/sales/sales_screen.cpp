@@ -7,9 +7,9 @@
 #include "sales/sales_rules.h"
 #include "shell/db/schema_names.h"
 #include "shell/format/format.h"
+#include "shell/keyboard.h"
 #include "shell/message_box.h"
 
-#include <QTimer>
 
 namespace orvella {
 
@@ -81,9 +81,9 @@ void ven02c::Form_Load() {
         apriScanner();
     });
     if (!caricato) {
-        // Without its database the screen cannot work: it goes, the home
-        // screen stays.
-        QTimer::singleShot(0, this, [this] { unload(); });
+        // Without its database the screen cannot work: it goes at once (the
+        // message has told why), the home screen stays.
+        unload();
     }
 }
 
@@ -120,9 +120,7 @@ void ven02c::Form_Unload(bool& cancel) {
     (void)cancel;
     if (MSComm2.portOpen())
         MSComm2.setPortOpen(false);
-    for (const QString& tastiera : {QStringLiteral("tastiera"), QStringLiteral("tastieraNum")})
-        if (forms::Form* f = schermoCaricato(tastiera))
-            f->unload();
+    scaricaTastiere();
 }
 
 void ven02c::focusCodice() {

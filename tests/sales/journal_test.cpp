@@ -226,6 +226,25 @@ TEST_F(Movim, ADepartmentAddedAfterTheScreenOpenedHasNoName) {
     EXPECT_EQ(leggiRighe(*database())[0].at("desrep").testo(), " ");
 }
 
+TEST_F(Movim, ALineTheDatabaseRefusesIsToldAndWritesNeitherLineNorState) {
+    ven02c& s = apri();
+    database()->exec("CREATE TRIGGER rifiuta BEFORE INSERT ON movimenti"
+                     " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    ModalHelper dialoghi;
+    dialoghi.press("OK");
+    EXPECT_FALSE(s.protetto([&] { scrivi(s, articolo(1)); }));
+    ASSERT_EQ(dialoghi.seen().size(), 1);
+    EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
+    EXPECT_TRUE(leggiRighe(*database()).empty());
+    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "C")
+        << "the open state goes with the line";
+    database()->exec("DROP TRIGGER rifiuta");
+    scrivi(s, articolo(1));
+    EXPECT_EQ(leggiRighe(*database()).size(), 1u);
+}
+
 TEST(Display, OnlyTheSerialAndAxonPrintersShowLinesThatDoNotBeginWithEquals) {
     const struct {
         const char* descrizione;

@@ -5,6 +5,7 @@
 #include "platform/serial/mscomm.h"
 #include "platform/system/config.h"
 #include "sales_fixture.h"
+#include "shell/keyboard.h"
 #include "shell/message_box.h"
 #include "support/modal_helper.h"
 #include "support/test_printer.h"
@@ -346,6 +347,32 @@ TEST_F(Schermo, WithTheScannerOnTheKeyboardThePortIsLeftAlone) {
     ImpostazioniCassa.portaScanner = 3; // scannerSeriale false
     ven02c& s = apri();
     EXPECT_FALSE(s.MSComm2.portOpen());
+}
+
+TEST_F(Schermo, TheWithdrawalBoxOpensTheFullKeyboardAndTheUnloadUnloadsTheKeyboards) {
+    ImpostazioniCassa.tastVirt = true;
+    ven02c& s = apri();
+    s.mostraFunzioni();
+    s.mostraDescPrelievo();
+    QTest::mouseClick(s.prelw, Qt::LeftButton);
+    EXPECT_TRUE(forms::formCaricato<tastiera>());
+    EXPECT_EQ(AggancioTastiera.flagTastiera[7], "S");
+    forms::schermo<tastieraNum>().show();
+    chiudi();
+    EXPECT_FALSE(forms::formCaricato<tastiera>());
+    EXPECT_FALSE(forms::formCaricato<tastieraNum>());
+}
+
+TEST_F(Schermo, WithoutItsDatabaseTheScreenSaysWhyAndGoes) {
+    PercorsiCassa.dbDati = installazione_->dirCassa() + QStringLiteral("manca.mdb");
+    ModalHelper dialoghi;
+    dialoghi.press("OK");
+    forms::schermo<ven02c>().show();
+    ASSERT_EQ(dialoghi.seen().size(), 1);
+    EXPECT_TRUE(
+        dialoghi.seen()[0].texts.value(0).startsWith("ATTENZIONE!!! Errore nell'archivio: "))
+        << dialoghi.seen()[0].texts.value(0).toStdString();
+    EXPECT_FALSE(forms::formCaricato<ven02c>());
 }
 
 } // namespace
