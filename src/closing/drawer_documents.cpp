@@ -24,10 +24,8 @@ void ven02c::fondo_Click() {
 }
 
 void ven02c::apri_Click() {
-    if (!permesso(vendite::Permesso::apriCassetto)) {
-        focusCodice();
+    if (!permessoOFocus(vendite::Permesso::apriCassetto))
         return;
-    }
     // Not built yet: the drawer opened through the printer (types "1", "3").
     focusCodice();
 }

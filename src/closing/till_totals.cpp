@@ -16,16 +16,13 @@ void ven02c::cal_saldo() {
 void ven02c::totale_Click() {
     // The totals are recomputed (and stored) before the right is asked for.
     cal_saldo();
-    if (!permesso(vendite::Permesso::visualizzaTotali)) {
-        focusCodice();
+    if (!permessoOFocus(vendite::Permesso::visualizzaTotali))
         return;
-    }
     mostraTotali();
 }
 
 void ven02c::Command1_Click() {
-    mostraFunzioni();
-    focusCodice();
+    chiudiRiquadro();
 }
 
 } // namespace orvella

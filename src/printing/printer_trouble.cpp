@@ -11,15 +11,12 @@ void ven02c::info_Click() {
 }
 
 void ven02c::Command7_Click() {
-    mostraFunzioni();
-    focusCodice();
+    chiudiRiquadro();
 }
 
 void ven02c::ristampa_Click() {
-    if (!permesso(vendite::Permesso::ristampaScontrino)) {
-        focusCodice();
+    if (!permessoOFocus(vendite::Permesso::ristampaScontrino))
         return;
-    }
     // Not built yet: the question "Sei sicuro di voler ristampare FISCALMENTE
     // l'ultimo scontrino?", then ultSco_Click, the receipt writer of the
     // printer type and ultSco_Click again.

@@ -38,8 +38,7 @@ void ven02c::tessw_KeyPress(int& KeyAscii) {
 }
 
 void ven02c::Command6_Click() {
-    mostraFunzioni();
-    focusCodice();
+    chiudiRiquadro();
 }
 
 } // namespace orvella

@@ -21,8 +21,7 @@ void ven02c::Command3_Click() {
 }
 
 void ven02c::Command4_Click() {
-    mostraFunzioni();
-    focusCodice();
+    chiudiRiquadro();
 }
 
 } // namespace orvella

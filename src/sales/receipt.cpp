@@ -31,7 +31,7 @@ void ven02c::movim() {
         // No line: an article or department that the producer did not find.
         ShowMsg(QStringLiteral("ATTENZIONE!!! Articolo inesistente..."), vbCritical, this);
         if (ultimaRigaVisibile > righeGriglia) {
-            limiteGriglia = ultimaRigaVisibile - (righeGriglia - 1);
+            finestraFino(ultimaRigaVisibile);
             aggiornaGriglia();
         }
         rigaScontabile = false;
@@ -67,14 +67,16 @@ void ven02c::movim() {
         transazione.commit();
     }
     ScontrinoCorrente.bns = riga.bns;
-    ultimaRigaVisibile = riga.bns;
     ScontrinoCorrente.ultimoScontrino = ScontrinoCorrente.bnumer;
     ScontrinoCorrente.statoscontrino = "A";
     rw->clear();
 
-    // The grid shows the receipt's last five lines.
-    if (ultimaRigaVisibile > righeGriglia)
-        limiteGriglia = ultimaRigaVisibile - (righeGriglia - 1);
+    // The grid shows the receipt's last five lines; while the receipt has no
+    // more than five, it shows them all.
+    if (riga.bns > righeGriglia)
+        finestraFino(riga.bns);
+    else
+        ultimaRigaVisibile = riga.bns;
     aggiornaGriglia();
 
     if (vendite::perIlDisplay(RigaCorrente.descrizioneRiga, ImpostazioniCassa.tipoporta))
@@ -150,9 +152,17 @@ void ven02c::aggiornaGriglia() {
 }
 
 void ven02c::suw_Click() {
-    if (ultimaRigaVisibile > righeGriglia) {
-        --ultimaRigaVisibile;
-        limiteGriglia = ultimaRigaVisibile - (righeGriglia - 1);
+    scorriGriglia(ultimaRigaVisibile > righeGriglia ? -1 : 0);
+}
+
+void ven02c::giuw_Click() {
+    scorriGriglia(
+        ultimaRigaVisibile < ScontrinoCorrente.bns && ScontrinoCorrente.bns > righeGriglia ? 1 : 0);
+}
+
+void ven02c::scorriGriglia(int passo) {
+    if (passo != 0) {
+        finestraFino(ultimaRigaVisibile + passo);
         aggiornaGriglia();
         vedo();
     }
@@ -160,15 +170,9 @@ void ven02c::suw_Click() {
         focusCodice();
 }
 
-void ven02c::giuw_Click() {
-    if (ultimaRigaVisibile < ScontrinoCorrente.bns && ScontrinoCorrente.bns > righeGriglia) {
-        ++ultimaRigaVisibile;
-        limiteGriglia = ultimaRigaVisibile - (righeGriglia - 1);
-        aggiornaGriglia();
-        vedo();
-    }
-    if (!vistaUltimo)
-        focusCodice();
+void ven02c::finestraFino(int ultima) {
+    ultimaRigaVisibile = ultima;
+    limiteGriglia = ultima - (righeGriglia - 1);
 }
 
 void ven02c::rinumeraRighe() {
@@ -176,8 +180,7 @@ void ven02c::rinumeraRighe() {
         vendite::rinumeraRighe(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc);
     movimenti->requery();
     ScontrinoCorrente.bns = righe;
-    ultimaRigaVisibile = righe;
-    limiteGriglia = righe - (righeGriglia - 1);
+    finestraFino(righe);
 }
 
 // ------------------------------------------------------ receipt state
@@ -188,12 +191,11 @@ void ven02c::salvaStatoScontrino() {
 }
 
 void ven02c::nuovoScontrino() {
-    ScontrinoCorrente.bnumer = 0;
-    calcolo_numero();
-    azzeraScontrino();
+    // The article discount keys go off with the last line (azzeraScontrino
+    // leaves them alone).
     rigaScontabile = false;
     abilitaScontiArticolo();
-    leggo_scontrino();
+    ricominciaScontrino();
     cal_saldo();
     mostraHome();
     ci->setEnabled(true);
@@ -243,6 +245,13 @@ void ven02c::azzeraScontrino() {
 
 // ------------------------------------------------ numbering and reload
 
+void ven02c::ricominciaScontrino() {
+    ScontrinoCorrente.bnumer = 0;
+    calcolo_numero();
+    azzeraScontrino();
+    leggo_scontrino();
+}
+
 void ven02c::calcolo_numero() {
     const auto numero = vendite::calcolaNumero(*db_, ImpostazioniCassa.bannoc,
                                                ImpostazioniCassa.codutente, orologio::oggi());
@@ -266,7 +275,7 @@ void ven02c::leggo_scontrino() {
 
     ultimaRigaVisibile = letto.righe;
     if (letto.righe > righeGriglia)
-        limiteGriglia = letto.righe - (righeGriglia - 1);
+        finestraFino(letto.righe);
     else
         limiteGriglia.reset();
     aggiornaGriglia();

@@ -10,7 +10,6 @@
 #include "shell/keyboard.h"
 #include "shell/message_box.h"
 
-
 namespace orvella {
 
 namespace {
@@ -20,13 +19,23 @@ const QString msgScontrinoAperto =
 const QString msgScontrinoSospeso =
     QStringLiteral("ATTENZIONE!!! C'è uno scontrino sospeso. Chiudere prima il conto...");
 
-void imposta(QWidget* frame, bool visibile, std::optional<bool> abilitato = {}, int left = -1,
-             int top = -1) {
-    if (left >= 0)
-        forms::place(frame, left, top);
-    if (abilitato)
-        frame->setEnabled(*abilitato);
-    frame->setVisible(visibile);
+// A frame of a panel: shown or hidden, enabled or not (unset: left as it is),
+// and where (left < 0: left where it is).
+struct Posto {
+    QWidget* frame;
+    bool visibile;
+    std::optional<bool> abilitato = {};
+    int left = -1, top = -1;
+};
+
+void disponi(std::initializer_list<Posto> posti) {
+    for (const Posto& p : posti) {
+        if (p.left >= 0)
+            forms::place(p.frame, p.left, p.top);
+        if (p.abilitato)
+            p.frame->setEnabled(*p.abilitato);
+        p.frame->setVisible(p.visibile);
+    }
 }
 
 // A loaded screen of the program by its name (nullptr when it is not loaded).
@@ -67,11 +76,8 @@ void ven02c::Form_Load() {
                                         .ordine = "eanare",
                                         .soloRigheEsistenti = true});
 
-        ScontrinoCorrente.bnumer = 0;
-        calcolo_numero();
-        azzeraScontrino();
         scontrinoSospeso = false;
-        leggo_scontrino();
+        ricominciaScontrino();
 
         leggiRegole();
         rigaScontabile = false;
@@ -139,6 +145,13 @@ bool ven02c::permesso(vendite::Permesso diritto) {
     return vendite::verificaPermesso(permessi, diritto, this);
 }
 
+bool ven02c::permessoOFocus(vendite::Permesso diritto) {
+    if (permesso(diritto))
+        return true;
+    focusCodice();
+    return false;
+}
+
 void ven02c::aggiornaCaption() {
     setCaption(QStringLiteral("Gestione Vendite - Numero %1 del %2 - Operatore: %3%4")
                    .arg(ScontrinoCorrente.bnumer)
@@ -149,49 +162,56 @@ void ven02c::aggiornaCaption() {
 // ----------------------------------------------------------------- panels
 
 void ven02c::mostraHome() {
-    imposta(rep1, true, true, 0, 0);
-    imposta(Frame2, true, true, 0, 1000);
-    imposta(Frame1, true, true, 0, 3900);
-    imposta(numeri, true, true, 7500, 3900);
-    imposta(home, true, true, 0, 6400);
-    imposta(funzioni2, false, false);
-    imposta(pagamento, false, false);
-    imposta(Frame4, false);
-    for (QWidget* f : {totax, Frame3, visualizza, infoFr})
-        imposta(f, false, false);
-    imposta(descPrelievo, false);
+    disponi({{rep1, true, true, 0, 0},
+             {Frame2, true, true, 0, 1000},
+             {Frame1, true, true, 0, 3900},
+             {numeri, true, true, 7500, 3900},
+             {home, true, true, 0, 6400},
+             {funzioni2, false, false},
+             {pagamento, false, false},
+             {Frame4, false}});
+    nascondiRiquadri();
     funz->setVisible(true);
     indietro->setVisible(false);
 }
 
 void ven02c::mostraFunzioni() {
-    imposta(rep1, false, false);
-    imposta(Frame2, false, true);
-    imposta(Frame1, true, true, 0, 3900);
-    imposta(numeri, true, true, 7500, 3900);
-    imposta(home, true, true, 0, 6400);
-    imposta(funzioni2, true, true, 0, 0);
-    imposta(pagamento, false, false);
-    imposta(Frame4, false);
-    for (QWidget* f : {totax, Frame3, visualizza, infoFr})
-        imposta(f, false, false);
-    imposta(descPrelievo, false);
+    disponi({{rep1, false, false},
+             {Frame2, false, true},
+             {Frame1, true, true, 0, 3900},
+             {numeri, true, true, 7500, 3900},
+             {home, true, true, 0, 6400},
+             {funzioni2, true, true, 0, 0},
+             {pagamento, false, false},
+             {Frame4, false}});
+    nascondiRiquadri();
     funz->setVisible(false);
     indietro->setVisible(true);
 }
 
 void ven02c::mostraPagamento() {
-    imposta(rep1, false, false);
-    imposta(Frame2, false, false);
-    imposta(Frame1, false, false);
-    imposta(numeri, true, true, 7500, 0);
-    imposta(home, false, false);
-    imposta(funzioni2, false, false);
-    imposta(pagamento, true, true, 0, 0);
-    imposta(Frame4, true, true, 7500, 4500);
-    for (QWidget* f : {totax, Frame3, visualizza, infoFr})
-        imposta(f, false, false);
-    imposta(descPrelievo, false);
+    disponi({{rep1, false, false},
+             {Frame2, false, false},
+             {Frame1, false, false},
+             {numeri, true, true, 7500, 0},
+             {home, false, false},
+             {funzioni2, false, false},
+             {pagamento, true, true, 0, 0},
+             {Frame4, true, true, 7500, 4500}});
+    nascondiRiquadri();
+}
+
+void ven02c::nascondiRiquadri() {
+    disponi({{totax, false, false},
+             {Frame3, false, false},
+             {visualizza, false, false},
+             {infoFr, false, false},
+             {descPrelievo, false}});
+}
+
+void ven02c::chiudiRiquadro() {
+    mostraFunzioni();
+    focusCodice();
 }
 
 void ven02c::toggleFunzioni(bool valore) {
@@ -274,8 +294,7 @@ void ven02c::uscita_Click() {
 }
 
 void ven02c::funz_Click() {
-    mostraFunzioni();
-    focusCodice();
+    chiudiRiquadro();
 }
 
 void ven02c::indietro_Click() {
@@ -284,10 +303,8 @@ void ven02c::indietro_Click() {
 }
 
 void ven02c::forza_Click() {
-    if (!permesso(vendite::Permesso::ristampaScontrino)) {
-        focusCodice();
+    if (!permessoOFocus(vendite::Permesso::ristampaScontrino))
         return;
-    }
     // The receipt archive ristampa01 opens here, without waiting, once it
     // exists.
 }

@@ -113,6 +113,9 @@ public:
     void rinumeraRighe();
     void calcolo_numero();
     void leggo_scontrino();
+    // The receipt the screen starts with: bnumer 0, calcolo_numero (a pending
+    // receipt is resumed), azzeraScontrino, leggo_scontrino.
+    void ricominciaScontrino();
     // Re-reads the grid's rows (the record set inFlex) from the grid window.
     void aggiornaGriglia();
     // Rebuilds the window caption from the receipt number, today, the
@@ -134,6 +137,8 @@ public:
 
     // The supervisor check of a protected key (Permesso names the right).
     bool permesso(vendite::Permesso diritto);
+    // The same for a key whose refusal puts the focus in the code box.
+    bool permessoOFocus(vendite::Permesso diritto);
 
     // The database of the screen (PercorsiCassa.dbDati), open while loaded.
     db::Database& database() const { return *db_; }
@@ -338,6 +343,10 @@ private:
     void apriScanner();
     void focusCodice();
     void mostraSopra(forms::Frame* frame, int left, int top);
+    void nascondiRiquadri();
+    // Back to the functions panel with the focus in the code box (the closing
+    // keys of the side frames, ALTRE FUNZIONI).
+    void chiudiRiquadro();
     void erroreDatabase(const db::Errore& e);
     void uscita_Click();
     void funz_Click();
@@ -349,6 +358,11 @@ private:
     // receipt.cpp
     void suw_Click();
     void giuw_Click();
+    // Moves the grid window by `passo` lines (0: stays), then the focus.
+    void scorriGriglia(int passo);
+    // The grid window ends at line `ultima` (ultimaRigaVisibile) and starts
+    // four lines above it.
+    void finestraFino(int ultima);
 
     // code_entry.cpp
     void eanw_KeyPress(int& KeyAscii);
