@@ -1,16 +1,40 @@
 #pragma once
 // The customer display, driven through the fiscal printer: printer type "1"
 // (serial, displayXONXOFFc) and "3" (command file, displayAXON); the other
-// types have no display. Callers pass the amount in cents; the writer formats
-// it "#,###,##0.00" right-aligned to ImpostazioniCassa.largDisplay.
+// types have no display. Two lines: a text and an amount in the form
+// "#,###,##0.00" right-aligned to ImpostazioniCassa.largDisplay with blanks in
+// front (none when it is wider; never cut).
+//
+//   type "1"  "ACQUA"1%  then  "                3,50"2%      (two writes)
+//             the text whole, double quotes made blanks
+//   type "3"  7/0/1/ACQUA  then  7/0/0/                3,50  (two records)
+//             the text as the fiscal printer takes it (descrizioneFiscale):
+//             20 characters, "/" made blank, "totale" made "TOT."
+//
+// Callers pass the amount in cents: the sales screen's new line (its total),
+// a deleted line (its unit price with the sign reversed) and the payment panel
+// ("T O T A L E" and the receipt total). An update while the command file
+// still holds a document the driver has not taken is dropped.
 
+#include "printing/axon/axon_records.h"
+#include "printing/outcome.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
 namespace orvella::stampa {
 
+QList<QByteArray> comandiDisplayXONXOFFc(const QString& testo, int64_t centesimi, int larghezza);
+QList<axon::Record> recordDisplayAXON(const QString& testo, int64_t centesimi, int larghezza);
+
+// Build the update for ImpostazioniCassa.largDisplay and send it.
+Esito displayXONXOFFc(const QString& testo, int64_t centesimi);
+Esito displayAXON(const QString& testo, int64_t centesimi);
+
 // Shows `testo` and `centesimi` on the display of the configured printer type.
-// Errors are silent, as on the real display.
+// Errors are silent, as on the real display: the caller goes on.
 void aggiornaDisplay(const QString& testo, int64_t centesimi);
 
 } // namespace orvella::stampa

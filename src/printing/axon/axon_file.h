@@ -1,0 +1,44 @@
+#pragma once
+// The AXON command file: every document of printer type "3" is one file
+// `scontrino.tx` in the folder `axon` of the installation folder
+// (PercorsiCassa.fileAxon), which the outside driver program reads and
+// removes. Each record is a line ended by CR LF, the last one too; bytes of
+// Windows-1252, no header.
+//
+// A document is written whole to a temporary file in the same folder and
+// renamed into place, so the driver never reads half of one. The driver takes
+// a document by removing the file; while a file is there it has not been
+// taken, and it is never overwritten:
+//   - a customer-display update finding a document pending is dropped (the
+//     display shows the next one);
+//   - any other document waits for the driver to take the pending one, at
+//     most `attesaPresaMs`, then is not written and is reported.
+// A document that cannot be written (folder missing, disk full) is reported.
+
+#include "printing/axon/axon_records.h"
+#include "printing/outcome.h"
+
+#include <QList>
+#include <QString>
+
+namespace orvella::stampa::axon {
+
+inline constexpr int attesaPresaMs = 3000;
+
+enum class Genere {
+    Documento, // waits for a pending document to be taken
+    Display,   // dropped while a document is pending
+};
+
+// The command file: PercorsiCassa.fileAxon, or, before the home screen has
+// set it, the installation folder's "axon/scontrino.tx".
+QString percorsoFile();
+// Its folder, the installation folder's "axon/".
+QString cartella();
+// Creates the folder when it is missing (mode 0700); false with the cause.
+bool preparaCartella(QString* errore = nullptr);
+
+// Writes one document (its records in order).
+Esito scriviDocumento(const QList<Record>& records, Genere genere = Genere::Documento);
+
+} // namespace orvella::stampa::axon

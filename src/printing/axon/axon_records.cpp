@@ -1,0 +1,47 @@
+#include "printing/axon/axon_records.h"
+
+#include "printing/printer_text.h"
+#include "shell/format/number_text.h"
+#include "shell/helpers.h"
+
+#include <algorithm>
+
+namespace orvella::stampa::axon {
+
+Record& Record::numero(const QString& numero) {
+    for (const QChar c : numero) {
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'-') {
+            byte_.append(char(c.unicode()));
+        }
+    }
+    return *this;
+}
+
+Record& Record::testo(const QString& testo, int larghezza) {
+    QString pulito = senzaControlli(testo);
+    pulito.replace(u'/', u' ');
+    byte_.append(taglia(inCp1252(pulito), larghezza));
+    return *this;
+}
+
+Record& Record::descrizione(const QString& t, int larghezza) {
+    return testo(descrizioneFiscale(senzaControlli(t)), std::min(larghezza, 20));
+}
+
+QString invertiSegni(double valore) {
+    return formato::numeroSql(valore);
+}
+
+QString invertiSegni(const QString& testo) {
+    return formato::numeroSql(testo);
+}
+
+QString dueDecimali(std::int64_t centesimi) {
+    return formato::numeroSql(formato::testoImporto(centesimi));
+}
+
+QString decimale(std::int64_t centesimi) {
+    return formato::numeroSql(double(centesimi) / 100.0);
+}
+
+} // namespace orvella::stampa::axon

@@ -1,0 +1,29 @@
+#pragma once
+// The outcome of sending a printed document: it went out, or it did not, with
+// the cause in words for the operator. The fiscal receipt's closing shows the
+// cause; a document of a printer type that prints nothing is a success.
+
+#include <QString>
+
+namespace orvella::stampa {
+
+enum class Causa {
+    Nessuna,              // sent (or nothing to send)
+    PortaNonDisponibile,  // the printer's port could not be selected or opened
+    ScritturaNonRiuscita, // a write failed or timed out; the rest was discarded
+    ComandoNonPreso,      // the driver has not taken the previous command file
+    FileNonScritto,       // the command file could not be written
+    GiornaleNonLetto,     // the receipt could not be read from the journal
+};
+
+struct Esito {
+    Causa causa = Causa::Nessuna;
+    QString messaggio; // empty on success
+
+    bool riuscito() const { return causa == Causa::Nessuna; }
+
+    static Esito inviato() { return {}; }
+    static Esito fallito(Causa causa, const QString& messaggio) { return {causa, messaggio}; }
+};
+
+} // namespace orvella::stampa

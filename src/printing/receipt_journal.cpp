@@ -1,0 +1,88 @@
+#include "printing/receipt_journal.h"
+
+#include "printing/receipt_printer.h"
+#include "shell/db/query.h"
+#include "shell/db/schema_names.h"
+#include "shell/records/current_operator.h"
+#include "shell/records/till_settings.h"
+
+namespace orvella::stampa {
+namespace {
+
+std::optional<ClienteScontrino> cliente(db::Database& db, const QString& tessera,
+                                        bool& stampaNome) {
+    const QString carta = tessera.trimmed();
+    if (carta.isEmpty()) {
+        return std::nullopt;
+    }
+    // The sales screen's customers are in surname and name order: the first
+    // holder of the card in that order.
+    db::Query q(db,
+                "SELECT cognome, nome, puntisal, sel FROM clienti WHERE tessera IN (?, ?) "
+                "ORDER BY cognome, nome LIMIT 1",
+                {carta, carta.leftJustified(13, u' ')});
+    if (!q.next()) {
+        return std::nullopt;
+    }
+    ClienteScontrino c;
+    c.cognome = q.valore(0).testo();
+    c.nome = q.valore(1).testo();
+    if (!q.valore(2).isNull()) {
+        c.puntisal = q.valore(2).reale();
+    }
+    stampaNome = q.valore(3).testo().trimmed() == QLatin1String("S");
+    return c;
+}
+
+} // namespace
+
+IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r) {
+    IstantaneaScontrino s;
+    s.bnumer = r.bnumer;
+    s.puntiScontrino = r.puntiScontrino;
+    s.puntiRegalo = r.puntiRegalo;
+    s.operatore = OperatoreCorrente.dsccommesso.riempito();
+    s.nrcassa = ImpostazioniCassa.nrcassa;
+    s.largScontrino = ImpostazioniCassa.largScontrino;
+    QString tesseraRighe;
+    db::Query q(db,
+                "SELECT bns, tiporecord, eanrig, descrizione, quantita, prezzo, totrig, codrep, "
+                "tessera, progressivo, bdator, bora FROM movimenti "
+                "WHERE bnumer = ? AND bannoc = ? ORDER BY bannoc, bnumer, bns",
+                {r.bnumer, r.bannoc});
+    while (q.next()) {
+        RigaScontrino riga;
+        riga.bns = int(q.valore(0).intero());
+        riga.tiporecord = int(q.valore(1).intero());
+        riga.eanrig = q.valore(2).testo();
+        riga.descrizione = q.valore(3).testo();
+        riga.quantita = q.valore(4).reale();
+        riga.prezzo = q.valore(5).centesimi();
+        riga.totrig = q.valore(6).centesimi();
+        riga.codrep = int(q.valore(7).intero());
+        if (s.righe.empty()) {
+            tesseraRighe = q.valore(8).testo();
+            s.progressivo = int(q.valore(9).intero());
+            s.quando = QDateTime(q.valore(10).data(), q.valore(11).ora());
+        }
+        s.righe.push_back(riga);
+    }
+    s.tessera =
+        (r.tessera.trimmed().isEmpty() ? tesseraRighe : r.tessera).leftJustified(13, u' ', true);
+    s.cliente = cliente(db, s.tessera, s.stampaNomeCliente);
+    return s;
+}
+
+Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& richiesta) {
+    IstantaneaScontrino scontrino;
+    try {
+        scontrino = leggiScontrino(db, richiesta);
+    } catch (const db::Errore& e) {
+        return Esito::fallito(
+            Causa::GiornaleNonLetto,
+            QStringLiteral("scontrino non letto dal giornale: %1").arg(e.messaggio()));
+    }
+    return stampaScontrino(scontrino);
+}
+
+} // namespace orvella::stampa

@@ -1,0 +1,40 @@
+#pragma once
+// The receipt as the journal holds it, for the closing of a receipt (once its
+// lines, postings and marks are committed) and for the fiscal reprint: the
+// lines of `movimenti` of the receipt (number and accounting year) in line
+// order, the customer of its loyalty card from `clienti`, and, from the
+// program's records, the operator (OperatoreCorrente), the till and the
+// receipt width (ImpostazioniCassa).
+//
+//   stampa::Esito esito = stampa::stampaScontrinoDaGiornale(*db, {
+//       .bannoc = ImpostazioniCassa.bannoc, .bnumer = ScontrinoCorrente.bnumer,
+//       .tessera = tesseraScontrino, .puntiScontrino = puntiScontrino,
+//       .puntiRegalo = puntiRegalo});
+//   if (!esito.riuscito()) { ... show esito.messaggio ... }
+//
+// The card is the one given, or, when that is blank, the one written in the
+// receipt's lines. It matches a customer's card with or without its trailing
+// blanks; the customer's `sel` "S" prints the name.
+
+#include "printing/outcome.h"
+#include "printing/receipt_snapshot.h"
+#include "shell/db/database.h"
+
+namespace orvella::stampa {
+
+struct RichiestaScontrino {
+    int bannoc = 0;
+    int bnumer = 0;
+    QString tessera;        // the card attached on the sales screen; blank for the lines' own
+    int puntiScontrino = 0; // the points the closing computed
+    int puntiRegalo = 0;    // the points spent on gifts
+};
+
+// Throws db::Errore when the journal cannot be read.
+IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& richiesta);
+
+// Reads the receipt and prints it on the configured printer type
+// (stampaScontrino); a journal that cannot be read is a failure with its cause.
+Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& richiesta);
+
+} // namespace orvella::stampa

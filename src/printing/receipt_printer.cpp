@@ -1,0 +1,28 @@
+#include "printing/receipt_printer.h"
+
+#include "printing/axon/receipt_axon.h"
+#include "printing/serial/receipt_serial.h"
+#include "shell/records/printer_type.h"
+#include "shell/records/till_settings.h"
+
+namespace orvella::stampa {
+
+Esito stampaScontrino(const IstantaneaScontrino& scontrino) {
+    const auto& tipo = ImpostazioniCassa.tipoporta;
+    if (tipo == TipoPorta::customSeriale) {
+        return stampaXONXOFFc(scontrino);
+    }
+    if (tipo == TipoPorta::axon) {
+        return stampaAXON(scontrino);
+    }
+    if (tipo == TipoPorta::xonxoff) {
+        return stampaXONXOFF(scontrino);
+    }
+    return stampaFP81(scontrino);
+}
+
+Esito stampaFP81(const IstantaneaScontrino&) {
+    return Esito::inviato();
+}
+
+} // namespace orvella::stampa

@@ -1,0 +1,20 @@
+#pragma once
+// The fiscal receipt of the configured printer type, the one call of the
+// receipt's closing (and of the fiscal reprint): ImpostazioniCassa.tipoporta
+// "1" stampaXONXOFFc, "3" stampaAXON, "4" stampaXONXOFF; "2" (EPSON FP81) and
+// any type without a writer send nothing and succeed.
+//
+// The closing commits the journal first, then calls this and shows the cause
+// of a failure to the operator; the receipt stays closed either way.
+
+#include "printing/outcome.h"
+#include "printing/receipt_snapshot.h"
+
+namespace orvella::stampa {
+
+Esito stampaScontrino(const IstantaneaScontrino& scontrino);
+
+// The receipt writer of type "2": nothing is sent.
+Esito stampaFP81(const IstantaneaScontrino& scontrino);
+
+} // namespace orvella::stampa

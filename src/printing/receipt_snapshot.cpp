@@ -1,0 +1,29 @@
+#include "printing/receipt_snapshot.h"
+
+namespace orvella::stampa {
+
+PuntiTessera puntiTessera(const IstantaneaScontrino& s) {
+    PuntiTessera punti;
+    punti.scontrino = double(s.puntiScontrino) - s.puntiRegalo;
+    if (s.cliente && s.cliente->puntisal) {
+        const double saldo = *s.cliente->puntisal;
+        punti.saldo = saldo;
+        punti.adOggi = saldo - s.puntiScontrino + s.puntiRegalo;
+    }
+    return punti;
+}
+
+bool stampaTessera(const IstantaneaScontrino& s) {
+    return !s.tessera.trimmed().isEmpty() && s.cliente.has_value();
+}
+
+const RigaScontrino* primaRigaDiTipo(const IstantaneaScontrino& scontrino, int tiporecord) {
+    for (const RigaScontrino& riga : scontrino.righe) {
+        if (riga.tiporecord == tiporecord) {
+            return &riga;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace orvella::stampa

@@ -1,0 +1,185 @@
+// The AXON command file with a stand-in driver that takes each document as
+// the real one does, by removing the file: documents arrive whole and in
+// order, a pending document is never overwritten, and the driver is started
+// and ended through the process layer.
+
+#include "platform/process/processes.h"
+#include "printing/axon/axon_driver.h"
+#include "printing/axon/axon_file.h"
+#include "printing/axon/receipt_axon.h"
+#include "printing/customer_display.h"
+#include "printing/receipt_printer.h"
+#include "receipt_fixtures.h"
+#include "shell/records/records.h"
+#include "support/axon_driver_standin.h"
+#include "support/wait_until.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orvella;
+using namespace orvella::test;
+using namespace orvella::TipoRecord;
+namespace axon = orvella::stampa::axon;
+
+namespace {
+
+const QByteArray file57 = "W/\r\n"
+                          "3/S/ACQUA NATURALE//2/1.50/3/4\r\n"
+                          "4/0.5/OFFERTA ACQUA//4/0/1\r\n"
+                          "4/0.25/SCONTO 10 %//4/1/1\r\n"
+                          "j/OPERATORE: ANNA                /CASSA NUM. 1/RIFERIMENTO NUM. "
+                          "57///////0\r\n"
+                          "5/1/5////\r\n";
+
+// Whether a copy of this stand-in still runs (an ended one is not listed).
+bool inEsecuzione(const DriverAxonFinto& driver) {
+    const QList<qint64> avviati = driver.avvii();
+    const QList<process::Processo> tutti = process::elenca();
+    return std::any_of(tutti.begin(), tutti.end(),
+                       [&](const process::Processo& p) { return avviati.contains(p.pid); });
+}
+
+const QByteArray display = "7/0/1/ACQUA\r\n7/0/0/                3,50\r\n";
+
+class FileAxon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        azzeraRecord();
+        // As the login and home screens set them for a till started in `radice`.
+        PercorsiCassa.unita = radice.path();
+        PercorsiCassa.dirCassa = radice.filePath("orvella") + u'/';
+        PercorsiCassa.fileAxon = PercorsiCassa.dirCassa + "axon/scontrino.tx";
+        ImpostazioniCassa.tipoporta = "3";
+        ImpostazioniCassa.largDisplay = 20;
+        ASSERT_TRUE(axon::preparaCartella());
+    }
+    void TearDown() override { azzeraRecord(); }
+
+    QByteArray contenuto() const {
+        QFile f(PercorsiCassa.fileAxon);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir radice;
+};
+
+TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
+    EXPECT_EQ(axon::cartella(), radice.filePath("orvella/axon/"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(axon::cartella()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // Watch the folder: the file must appear whole (a rename, or the link of a
+    // finished temporary file), never be written in place.
+    const int notifiche = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(notifiche, 0);
+    ::inotify_add_watch(notifiche, QFile::encodeName(axon::cartella()).constData(),
+                        IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+
+    const stampa::Esito esito = stampa::stampaScontrino(esempio57());
+    ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
+    EXPECT_EQ(contenuto(), file57);
+
+    QStringList eventi;
+    alignas(inotify_event) char buffer[8192];
+    ssize_t letti;
+    while ((letti = ::read(notifiche, buffer, sizeof buffer)) > 0) {
+        for (char* p = buffer; p < buffer + letti;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0 && QString::fromLocal8Bit(e->name) == "scontrino.tx") {
+                eventi.append(e->mask & (IN_MOVED_TO | IN_CREATE) ? "comparso"
+                                                                  : "scritto sul posto");
+            }
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(notifiche);
+    EXPECT_EQ(eventi, QStringList{"comparso"});
+    // Nothing else is left in the folder.
+    EXPECT_EQ(QDir(axon::cartella()).entryList(QDir::Files), QStringList{"scontrino.tx"});
+}
+
+TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
+    // No driver runs: the receipt stays in the file, untaken.
+    ASSERT_TRUE(stampa::stampaAXON(esempio57()).riuscito());
+
+    // A display update is dropped.
+    stampa::aggiornaDisplay("ACQUA", 350);
+    const stampa::Esito disp = stampa::displayAXON("ACQUA", 350);
+    EXPECT_EQ(disp.causa, stampa::Causa::ComandoNonPreso);
+    EXPECT_EQ(contenuto(), file57);
+
+    // Another document waits for the driver, then is reported as not sent.
+    const stampa::Esito secondo = stampa::stampaAXON(esempio57());
+    EXPECT_EQ(secondo.causa, stampa::Causa::ComandoNonPreso);
+    EXPECT_TRUE(secondo.messaggio.contains("non ha preso")) << secondo.messaggio.toStdString();
+    EXPECT_EQ(contenuto(), file57);
+}
+
+TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
+    DriverAxonFinto driver(axon::percorsoDriver(), PercorsiCassa.fileAxon);
+    QString errore;
+    ASSERT_TRUE(axon::avviaDriverAxon(axon::percorsoDriver(), &errore)) << errore.toStdString();
+    ASSERT_TRUE(driver.attendiAvvii(1));
+
+    // A display update, then at once the receipt: the receipt waits until the
+    // driver has taken the update, then goes.
+    ASSERT_TRUE(stampa::displayAXON("ACQUA", 350).riuscito());
+    const stampa::Esito ricevuta = stampa::stampaScontrino(esempio57());
+    ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
+    ASSERT_TRUE(driver.attendiDocumenti(2));
+    // The test print of the home screen, as a list of records.
+    const QList<axon::Record> prova = {axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
+                                       axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
+                                       axon::Record("m/")};
+    ASSERT_TRUE(axon::scriviDocumento(prova).riuscito());
+    ASSERT_TRUE(driver.attendiDocumenti(3));
+
+    EXPECT_EQ(driver.documenti(),
+              (QList<QByteArray>{display, file57,
+                                 "7/1/1/##TEST CASSA#\r\nw/1/1\r\n7/1/1/##TEST CASSA#\r\n"
+                                 "w/1/1\r\nm/\r\n"}));
+    EXPECT_FALSE(QFile::exists(PercorsiCassa.fileAxon));
+}
+
+TEST_F(FileAxon, IlNomeDelProgrammaConfrontaLeMaiuscoleSoloSeRichiesto) {
+    // A program of a name no other test uses: ending by name ends every
+    // program whose name holds the text. (The home screen's unload compares
+    // "axonFPiD.exe" with its case, so the program file axonfpid.exe is not it.)
+    const QString nome = QStringLiteral("AxOn%1.exe").arg(QCoreApplication::applicationPid());
+    DriverAxonFinto driver(radice.filePath("programmi/prova/" + nome), PercorsiCassa.fileAxon);
+    ASSERT_TRUE(axon::avviaDriverAxon(driver.percorso()));
+    ASSERT_TRUE(driver.attendiAvvii(1));
+
+    axon::terminaProcessi({nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseSensitive);
+    EXPECT_TRUE(inEsecuzione(driver));
+    axon::terminaProcessi({nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseInsensitive);
+    EXPECT_TRUE(attendiFinche([&] { return !inEsecuzione(driver); }));
+}
+
+TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
+    QString errore;
+    EXPECT_FALSE(axon::avviaDriverAxon(axon::percorsoDriverRiprova(), &errore));
+    EXPECT_FALSE(errore.isEmpty());
+
+    ASSERT_TRUE(QDir(axon::cartella()).removeRecursively());
+    const stampa::Esito esito = stampa::stampaAXON(esempio57());
+    EXPECT_EQ(esito.causa, stampa::Causa::FileNonScritto);
+    EXPECT_TRUE(esito.messaggio.contains(PercorsiCassa.fileAxon)) << esito.messaggio.toStdString();
+    stampa::aggiornaDisplay("ACQUA", 350); // silent, and the sale goes on
+
+    // The settings' confirmation makes the folder again, in the installation folder.
+    ASSERT_TRUE(axon::preparaCartella());
+    EXPECT_TRUE(stampa::stampaAXON(esempio57()).riuscito());
+    EXPECT_EQ(contenuto(), file57);
+}
+
+} // namespace

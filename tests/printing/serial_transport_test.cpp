@@ -1,0 +1,208 @@
+// The serial receipts on the test printer (a pseudo-terminal): what arrives is
+// the whole document, byte for byte, and the printer model accepts it; a
+// printer holding XOFF fails the document within its time limit.
+
+#include "printing/receipt_printer.h"
+#include "printing/serial/receipt_serial.h"
+#include "printing/serial/serial_transport.h"
+#include "receipt_fixtures.h"
+#include "shell/records/records.h"
+#include "support/printer_stream.h"
+#include "support/temp_config.h"
+#include "support/test_printer.h"
+#include "support/wait_until.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace orvella;
+using namespace orvella::test;
+using namespace orvella::TipoRecord;
+
+namespace {
+
+// A receipt with something of everything the serial receipts send.
+IstantaneaScontrino scontrinoCompleto() {
+    IstantaneaScontrino s = scontrino({
+        articolo("ACQUA NATURALE", 2, 50, 1),
+        articolo("ACQUA NATURALE", -1, 50, 1),
+        articolo("PANINO", 1, 350, 2),
+        riga(rigaArticolo, "OFFERTA PANINO", 0, -50, 2, "PANINO"),
+        riga(rigaReparto, "REPARTO 4", 1.5, 200, 4, "4"),
+        articolo("RESO", -1, 120, 1),
+        riga(rigaScontoValore, "SCONTO IN VALORE", 1, -30),
+        riga(rigaScontoPerc, "SCONTO 10 %", 1, -20),
+        chiusura(totale, 480),
+        chiusura(tickets, 480),
+        chiusura(restoTicket, 20),
+    });
+    s.tessera = QStringLiteral("2000000000123");
+    s.cliente = stampa::ClienteScontrino{QStringLiteral("ROSSI"), QStringLiteral("MARIA"), 42};
+    s.stampaNomeCliente = true;
+    s.puntiScontrino = 2;
+    return s;
+}
+
+class StampanteSeriale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        azzeraRecord();
+        ASSERT_TRUE(printer.pronta()) << printer.errore().toStdString();
+        printer.installaComePorta(2);
+        ImpostazioniCassa.portaStampante = 2;
+        PercorsiCassa.dirCassa = cartella.path() + u'/';
+    }
+    void TearDown() override { azzeraRecord(); }
+
+    // Flow control comes on with the first document on the line; then the
+    // printer can hold it.
+    void trattieni() {
+        ASSERT_TRUE(stampa::seriale::inviaDocumento({"@"}).riuscito());
+        ASSERT_TRUE(printer.attendiByte(1));
+        printer.svuota();
+        ASSERT_TRUE(printer.trattieniXoff());
+    }
+
+    TempConfig conf;
+    TestPrinter printer;
+    QTemporaryDir cartella;
+};
+
+TEST_F(StampanteSeriale, LoScontrinoDiOgniTipoArrivaIntero) {
+    const IstantaneaScontrino s = scontrinoCompleto();
+    struct Caso {
+        const char* tipo;
+        QByteArray atteso;
+        int nonFiscali;
+    };
+    const Caso casi[] = {
+        {"1", stampa::documentoXONXOFFc(s).join(), 1},
+        {"4", stampa::documentoXONXOFF(s).join(), 0},
+        {"2", {}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        printer.svuota();
+        ImpostazioniCassa.tipoporta = c.tipo;
+        const stampa::Esito esito = stampa::stampaScontrino(s);
+        ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
+        printer.attendiByte(c.atteso.size(), 2000);
+        EXPECT_EQ(printer.ricevuti(), c.atteso);
+        const FlussoStampante f = analizzaFlusso(printer.ricevuti());
+        ASSERT_TRUE(f.valido()) << f.errori.join('\n').toStdString();
+        if (!c.atteso.isEmpty()) {
+            ASSERT_EQ(f.scontrini.size(), 1);
+            EXPECT_EQ(f.scontrini[0].totale, 480);
+            EXPECT_EQ(f.scontrini[0].pagato, 480);
+            EXPECT_TRUE(f.scontrini[0].chiuso);
+        }
+        EXPECT_EQ(f.nonFiscali.size(), c.nonFiscali);
+        EXPECT_EQ(printer.scartiUscita(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(cartella.filePath("axon/scontrino.tx")));
+}
+
+TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLimite) {
+    const IstantaneaScontrino s =
+        scontrino({articolo("ACQUA", 1, 150, 3), chiusura(contanti, 200)});
+    const QByteArray documento = stampa::documentoXONXOFF(s).join();
+    trattieni();
+
+    QElapsedTimer tempo;
+    tempo.start();
+    const stampa::Esito esito = stampa::stampaXONXOFF(s);
+    const qint64 trascorso = tempo.elapsed();
+
+    EXPECT_EQ(esito.causa, stampa::Causa::ScritturaNonRiuscita);
+    EXPECT_TRUE(esito.messaggio.contains("tempo scaduto")) << esito.messaggio.toStdString();
+    // Bounded: it gave up at its limit, not later (a wide margin for a busy machine).
+    EXPECT_LT(trascorso, stampa::seriale::limiteDocumentoMs(documento.size()) + 3000);
+    EXPECT_TRUE(attendiFinche([&] { return printer.scartiUscita() > 0; })); // queue discarded
+    ASSERT_TRUE(printer.rilasciaXon());
+    EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
+
+    // The port was closed: the next document goes through whole.
+    const stampa::Esito dopo = stampa::stampaXONXOFF(s);
+    ASSERT_TRUE(dopo.riuscito()) << dopo.messaggio.toStdString();
+    printer.attendiByte(documento.size(), 2000);
+    EXPECT_EQ(printer.ricevuti(), documento);
+}
+
+TEST_F(StampanteSeriale, LoScontrinoFiniscePrimaCheLaPortaSiChiuda) {
+    // The printer stalls the document for a while; the writer waits for the
+    // last byte to go before it closes the port and reports success.
+    const IstantaneaScontrino s = scontrinoCompleto();
+    const QByteArray documento = stampa::documentoXONXOFFc(s).join();
+    trattieni();
+    std::thread rilascio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        printer.rilasciaXon();
+    });
+    const stampa::Esito esito = stampa::stampaXONXOFFc(s);
+    rilascio.join();
+    ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
+    printer.attendiByte(documento.size(), 2000);
+    EXPECT_EQ(printer.ricevuti(), documento);
+    EXPECT_EQ(printer.scartiUscita(), 0);
+}
+
+TEST_F(StampanteSeriale, UnaPortaCheNonCeDiceIlPerche) {
+    const IstantaneaScontrino s = scontrino({articolo("ACQUA", 1, 150, 3)});
+    struct Caso {
+        const char* nome;
+        int porta;
+        const char* causa;
+    };
+    config::scrivi("serial/COM7", cartella.filePath("nessun-dispositivo"));
+    const Caso casi[] = {{"no port set", 0, "numero di porta non valido"},
+                         {"no device", 7, "nessun-dispositivo"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ImpostazioniCassa.portaStampante = c.porta;
+        for (const stampa::Esito& esito : {stampa::stampaXONXOFFc(s), stampa::stampaXONXOFF(s)}) {
+            EXPECT_EQ(esito.causa, stampa::Causa::PortaNonDisponibile);
+            EXPECT_TRUE(esito.messaggio.contains(c.causa)) << esito.messaggio.toStdString();
+        }
+    }
+    // A receipt without lines sends nothing and does not touch the port.
+    EXPECT_TRUE(stampa::stampaXONXOFFc(scontrino({})).riuscito());
+    EXPECT_TRUE(printer.ricevuti().isEmpty());
+}
+
+TEST(FlussoStampante, IlModelloRifiutaCioCheLaStampanteRifiuterebbe) {
+    struct Caso {
+        QByteArray flusso;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"\"ACQUA\"150H3R", "aperto"},                              // no tender
+        {"\"ACQUA\"150H3R100H1T", "aperto"},                        // tender short
+        {"\"AC\"QUA\"150H3R150H1T", "sconosciuto"},                 // a quote ended the text early
+        {"\"ACQUA\r\n\"150H3R150H1T", "controllo"},                 // a line end in a text
+        {"\"ACQUA\"50H3R50H1T", "importo"},                         // two-digit amount
+        {"150H3R150H1T", "senza testo"},                            // sale without text
+        {"0M150H1T", "forma incompleta"},                           // void without its sale
+        {"\"ACQUA\"150H3R=050H4M050H3M100H1T", "forma incompleta"}, // discount without text
+        {"\"ACQUA\"150H3R050H4M100H1T", "\"=\""},                   // subtotal discount without "="
+        {"100H1T", "fuori"},                                        // tender without receipt
+        {"j\"RIGA\"@", "aperto"},                                   // non-fiscal without J
+        {"\"RIGA\"", "nessun comando"},                             // text nobody uses
+    };
+    for (const Caso& c : casi) {
+        const FlussoStampante f = analizzaFlusso(c.flusso);
+        EXPECT_FALSE(f.valido()) << c.flusso.toStdString();
+        EXPECT_TRUE(f.errori.join('\n').contains(c.errore))
+            << c.flusso.toStdString() << ": " << f.errori.join('\n').toStdString();
+    }
+    const FlussoStampante buono =
+        analizzaFlusso("a\"X\"1%\"Y\"2%K1Tj\"##TEST CASSA#\"@@J11M5000H1T=");
+    EXPECT_TRUE(buono.valido()) << buono.errori.join('\n').toStdString();
+    EXPECT_EQ(buono.apertureCassetto, 1);
+    EXPECT_EQ(buono.display.size(), 2);
+    ASSERT_EQ(buono.documentiCassetto.size(), 1);
+    EXPECT_EQ(buono.documentiCassetto[0].importi, QList<qint64>{5000});
+}
+
+} // namespace
