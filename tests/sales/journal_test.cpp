@@ -2,9 +2,11 @@
 // the receipt state it opens, a line refused for want of a description, the
 // article discount keys after each line; and which lines reach the display.
 
+#include "printing/customer_display.h"
 #include "sales/journal.h"
 #include "sales_fixture.h"
 #include "support/modal_helper.h"
+#include "support/test_printer.h"
 
 namespace orvella::test {
 namespace {
@@ -243,6 +245,25 @@ TEST_F(Movim, ALineTheDatabaseRefusesIsToldAndWritesNeitherLineNorState) {
     database()->exec("DROP TRIGGER rifiuta");
     scrivi(s, articolo(1));
     EXPECT_EQ(leggiRighe(*database()).size(), 1u);
+}
+
+TEST_F(Movim, TheSerialPrinterShowsEachLineButTheEqualsOnesOnTheDisplay) {
+    TestPrinter stampante;
+    ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
+    stampante.installaComePorta(2);
+    ImpostazioniCassa.tipoporta = TipoPorta::customSeriale;
+    ImpostazioniCassa.portaStampante = 2;
+    ven02c& s = apri();
+    scrivi(s, {TipoRecord::rigaArticolo, "8001234000011", "ACQUA \"NATURALE\"", 125, 2, 1});
+    scrivi(s, {TipoRecord::rigaArticolo, "8001234000127", "BIRRA 3X2", -150, 2, 4}, true);
+    scrivi(s, {TipoRecord::rigaTotale, "TOTALE", "  == TOTALE ==", 100, 1, 0});
+    QByteArray attesi;
+    for (const auto& [testo, centesimi] : {std::pair{QStringLiteral("ACQUA \"NATURALE\""), 250},
+                                           {QStringLiteral("BIRRA 3X2"), -300}})
+        for (const QByteArray& comando : stampa::comandiDisplayXONXOFFc(testo, centesimi, 20))
+            attesi += comando;
+    ASSERT_TRUE(stampante.attendiByte(attesi.size()));
+    EXPECT_EQ(stampante.ricevuti(), attesi) << "the line's amount; nothing for the total line";
 }
 
 TEST(Display, OnlyTheSerialAndAxonPrintersShowLinesThatDoNotBeginWithEquals) {
