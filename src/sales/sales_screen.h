@@ -14,8 +14,9 @@
 // One class, several files, one file per concern. Every key is made, placed
 // and wired here (sales_layout.cpp); its handler is a private member named
 // <control>_Click (or _KeyPress, _KeyDown) defined in the file of its concern.
-// Handlers marked "hook" are empty and wait for the issue that builds them;
-// fill them in their file, without reshaping the screen.
+// Below, "hook" marks a handler or procedure whose body is still empty (it
+// says "Not built yet: ..." and what it is to do); fill it in its file,
+// without reshaping the screen.
 //
 //   sales_screen.cpp      load, activate, unload; the mostra... panels,
 //                         toggleFunzioni, abilitaTasti, abilitaScontiArticolo;
@@ -46,20 +47,26 @@
 //                         Stampa Scontrino
 //   closing/discounts.cpp        hook: the four SCONTO keys, ricalcolaScontoPerc,
 //                         scontoPercTotale
-//   closing/drawer_documents.cpp hook: PRELIEVO, VERSAMENTO, FONDO CASSA, APRI
-//                         CASSETTO, the withdrawal description box prelw
+//   closing/drawer_documents.cpp hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter
+//                         and Esc in the withdrawal description box prelw
+//                         (its click opens the full keyboard); APRI CASSETTO
+//                         with its right (hook: the drawer command)
 //   closing/till_totals.cpp      cal_saldo (a no-op for now), VISUALIZZA TOTALI
 //                         with its right, Chiudi of the totals frame
-//   printing/printer_trouble.cpp GESTIONE PROBLEMI, CHIUDI; hook: Ristampa
-//                         fiscale, the two "Risolvi problema" keys
+//   printing/printer_trouble.cpp GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale
+//                         with its right (hook: the question and the reprint);
+//                         hook: the two "Risolvi problema" keys
 //
 // Rights: a protected key calls permesso(vendite::Permesso::...) at the point
-// the rights table says; it returns true when the operator holds the right or
-// the supervisor has just authorised this one press.
+// where its right is checked (permessoOFocus when a refusal puts the focus in
+// the code box); it returns true when the operator holds the right or the
+// supervisor has just authorised this one press.
 //
 // Database errors: every handler runs inside protetto(), which turns a
-// db::Errore into a message box and leaves the screen usable. A handler that
-// writes should write in one db::Transazione (movim does).
+// db::Errore into a message box and leaves the screen usable. movim throws
+// when the database refuses a line, having written nothing: a caller's own
+// db::Transazione (the closing) then rolls back as a whole, since movim's
+// commit nests inside it.
 
 #include "platform/forms/forms.h"
 #include "platform/serial/mscomm.h"
@@ -103,7 +110,10 @@ public:
 
     // --------------------------------------------------------- the receipt
     // Appends the line RigaCorrente describes to the open receipt (the only
-    // writer of journal lines), then refreshes the grid and the total.
+    // writer of journal lines), then refreshes the grid and the total. The
+    // line is committed before movim returns; inside a caller's transaction it
+    // is part of it, and a caller that rolls back reloads the receipt
+    // (leggo_scontrino). RigaCorrente is left as it was.
     void movim();
     void caltot();
     void vedo();
