@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
@@ -318,6 +319,24 @@ Esito creaInstallazione(const QString& cartella, const QString& passwordSupervis
         esito = completaCartella(dir, demo);
     }
     return esito;
+}
+
+Esito installaProgramma(const QString& programma, const QString& dirCassa) {
+    QFile sorgente(programma);
+    if (!sorgente.open(QIODevice::ReadOnly)) {
+        return {
+            QStringLiteral("Impossibile leggere %1: %2").arg(programma, sorgente.errorString())};
+    }
+    const QString destinazione = QDir(dirCassa).filePath(QFileInfo(programma).fileName());
+    QSaveFile copia(destinazione);
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(sorgente.readAll()) < 0 ||
+        !copia.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner) ||
+        !copia.commit()) {
+        return {QStringLiteral("Impossibile copiare %1 in %2: %3")
+                    .arg(programma, destinazione, copia.errorString())};
+    }
+    return {};
 }
 
 Esito creaCaselle(const QString& percorso) {

@@ -42,6 +42,12 @@ Esito creaDatabase(const QString& percorso, const QString& passwordSupervisore, 
 // hold yet (a value already set is kept); the file is left with mode 0600.
 Esito completaCartella(const QString& dirCassa, bool demo);
 
+// Copies the outside program `programma` (the fiscal closing chiusura.exe)
+// into the installation folder `dirCassa` under its own name, executable by
+// the till's user only. An older copy there is replaced whole: the new one is
+// written beside it and renamed into place.
+Esito installaProgramma(const QString& programma, const QString& dirCassa);
+
 // Creates an empty mailbox database caselle.mdb at `percorso` (its four
 // tables, each with `flag`). Refuses an existing file.
 Esito creaCaselle(const QString& percorso);

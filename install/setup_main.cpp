@@ -2,7 +2,8 @@
 //
 //   orvella-setup [--demo] <cartella>
 //
-// makes <cartella>/orvella/ with dati.mdb, orvella.conf and axon/. The
+// makes <cartella>/orvella/ with dati.mdb, orvella.conf and axon/, and copies
+// the fiscal-closing program chiusura.exe (built beside this tool) there. The
 // supervisor's password is read from the terminal without echo (typed twice)
 // when standard input is a terminal, else as one line of standard input, so
 // that scripts can pipe it; it is never taken from the command line, where
@@ -14,6 +15,7 @@
 #include "installazione.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
@@ -156,7 +158,12 @@ int main(int argc, char** argv) {
         return esitoUsoErrato;
     }
 
-    const auto esito = orvella::installazione::creaInstallazione(cartelle.first(), password, demo);
+    auto esito = orvella::installazione::creaInstallazione(cartelle.first(), password, demo);
+    if (esito.riuscito()) {
+        esito = orvella::installazione::installaProgramma(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("chiusura.exe")),
+            orvella::installazione::dirCassa(cartelle.first()));
+    }
     if (!esito.riuscito()) {
         scriviErrore(esito.errore);
         return esitoFallito;

@@ -1,11 +1,16 @@
 // The till program. It starts in the folder that holds the installation
 // folder `orvella/` (the "current drive" of the till) and opens the login
-// screen there.
+// screen there; it ends when the last screen is closed.
+
+#include "platform/forms/form.h"
+#include "shell/login_screen.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("orvella"));
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    orvella::forms::schermo<orvella::com02>().show();
+    return QApplication::exec();
 }

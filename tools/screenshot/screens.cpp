@@ -1,10 +1,21 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
 #include "capture.h"
+#include "installazione.h"
+#include "platform/forms/forms.h"
+#include "platform/system/clock.h"
 #include "sales_shots.h"
+#include "shell/archives_menu.h"
 #include "shell/authorization_dialog.h"
+#include "shell/home_screen.h"
 #include "shell/keyboard.h"
+#include "shell/login_screen.h"
 #include "shell/message_box.h"
+#include "shell/records/records.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace orvella::screenshot {
 
@@ -60,6 +71,60 @@ QStringList messageVariants() {
     return list;
 }
 
+// ---- the login screen, the home screen and the archives menu, on a demo
+// installation made in a temporary folder (the till's "drive") at a fixed
+// moment; variants choose the operator.
+
+bool demoInstallation() {
+    static QTemporaryDir folder;
+    static const bool made =
+        folder.isValid() &&
+        installazione::creaInstallazione(folder.path(), QStringLiteral("1234"), true).riuscito();
+    orologio::imposta(QDateTime(QDate(2026, 3, 14), QTime(10, 25, 30)));
+    return made && QDir::setCurrent(folder.path());
+}
+
+void logIn(const QString& variant) {
+    const bool cashier = variant == QLatin1String("cassiere");
+    OperatoreCorrente.codcommesso = cashier ? 2 : 1;
+    OperatoreCorrente.dsccommesso = cashier ? "CASSIERE" : "SUPERVISORE";
+}
+
+bool drawLogin(const QString& variant, const QString& file) {
+    if (!demoInstallation())
+        return false;
+    com02& login = forms::schermo<com02>();
+    login.show();
+    if (variant == QLatin1String("scelto")) {
+        login.activateWindow();
+        QCoreApplication::processEvents();
+        login.DBCombo1->setText(QStringLiteral("SUPERVISORE"));
+        login.passw->setText(QStringLiteral("1234"));
+        login.DBCombo1->setFocus(); // the focused input is yellow
+        QCoreApplication::processEvents();
+    }
+    return save(&login, file);
+}
+
+bool drawHome(const QString& variant, const QString& file) {
+    if (!demoInstallation())
+        return false;
+    logIn(variant);
+    main& home = forms::schermo<main>();
+    home.show();
+    return save(&home, file);
+}
+
+bool drawArchives(const QString& variant, const QString& file) {
+    if (!demoInstallation())
+        return false;
+    logIn(variant);
+    forms::schermo<main>().show();
+    mainA& menu = forms::schermo<mainA>();
+    menu.show();
+    return save(&menu, file);
+}
+
 // ---- the supervisor authorisation and the on-screen keyboards
 bool drawAuthorisation(const QString& variant, const QString& file) {
     return saveModal(
@@ -98,6 +163,13 @@ bool drawKeypad(const QString&, const QString& file) {
 const QList<Entry>& entries() {
     static const QList<Entry> list = {
         {QStringLiteral("frmMsgBox"), messageVariants(), drawMessage},
+        {QStringLiteral("com02"), {QStringLiteral("vuoto"), QStringLiteral("scelto")}, drawLogin},
+        {QStringLiteral("main"),
+         {QStringLiteral("supervisore"), QStringLiteral("cassiere")},
+         drawHome},
+        {QStringLiteral("mainA"),
+         {QStringLiteral("supervisore"), QStringLiteral("cassiere")},
+         drawArchives},
         {QStringLiteral("autorizza01"),
          {QStringLiteral("empty"), QStringLiteral("typed")},
          drawAuthorisation},

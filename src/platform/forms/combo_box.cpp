@@ -49,6 +49,13 @@ void ComboBox::setText(const QString& text) {
         setEditText(text);
 }
 
+void ComboBox::setBackColor(quint32 vbColor) {
+    Control::setBackColor(vbColor);
+    QPalette p = palette();
+    p.setColor(QPalette::Button, forms::vbColor(vbColor));
+    setPalette(p);
+}
+
 void ComboBox::copyFrom(const ComboBox& other) {
     copyCommonFrom(other);
     setEditable(other.isEditable());

@@ -33,6 +33,8 @@ public:
     QString text() const { return currentText(); }
     void setText(const QString& text);
     void copyFrom(const ComboBox& other);
+    // The colour of the box's text field; a drop-down list shows it on its face.
+    void setBackColor(quint32 vbColor) override;
 
     std::function<void()> onClick;
     std::function<void()> onChange;

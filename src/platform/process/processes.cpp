@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -94,6 +95,27 @@ QList<Processo> cerca(const QString& testo, Qt::CaseSensitivity maiuscole) {
         }
     }
     return trovati;
+}
+
+bool programmaSotto(const Processo& processo, const QString& cartella) {
+    const QString radice = QFileInfo(cartella).canonicalFilePath();
+    if (radice.isEmpty()) {
+        return false;
+    }
+    const QString proc = QStringLiteral("/proc/%1/").arg(processo.pid);
+    const QString lavoro = QFileInfo(proc + QStringLiteral("cwd")).symLinkTarget();
+    QStringList programmi{QFileInfo(proc + QStringLiteral("exe")).symLinkTarget()};
+    const QList<QByteArray> parole = leggiFile(proc + QStringLiteral("cmdline")).split('\0');
+    for (int i = 0; i < std::min<qsizetype>(2, parole.size()); ++i) {
+        if (!parole.at(i).isEmpty()) {
+            programmi << QDir(lavoro).absoluteFilePath(QString::fromLocal8Bit(parole.at(i)));
+        }
+    }
+    const QString dentro = radice.endsWith(QLatin1Char('/')) ? radice : radice + QLatin1Char('/');
+    return std::any_of(programmi.cbegin(), programmi.cend(), [&](const QString& programma) {
+        const QFileInfo file(programma);
+        return file.isFile() && file.canonicalFilePath().startsWith(dentro);
+    });
 }
 
 bool termina(qint64 pid, QString* errore, std::chrono::milliseconds attesa) {

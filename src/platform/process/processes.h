@@ -31,6 +31,13 @@ bool nomeContiene(const Processo& processo, const QString& testo, Qt::CaseSensit
 // The running programs whose name contains `testo`.
 QList<Processo> cerca(const QString& testo, Qt::CaseSensitivity maiuscole);
 
+// Whether the program file a process runs lies below the folder `cartella`:
+// its executable, or the script that its interpreter runs (the first two
+// words of its command line; a relative one is taken from the process's
+// working folder). Links are resolved on both sides. False when the process
+// has gone or cannot be read.
+bool programmaSotto(const Processo& processo, const QString& cartella);
+
 // Ends process `pid`: SIGTERM, then SIGKILL when it has not ended within
 // `attesa`; true once it has ended. Ids below 2 are refused (they name
 // groups of processes or init, never one program).
