@@ -7,6 +7,7 @@
 #include "sales/sales_rules.h"
 #include "shell/db/schema_names.h"
 #include "shell/format/format.h"
+#include "shell/home_screen.h"
 #include "shell/keyboard.h"
 #include "shell/message_box.h"
 
@@ -36,14 +37,6 @@ void disponi(std::initializer_list<Posto> posti) {
             p.frame->setEnabled(*p.abilitato);
         p.frame->setVisible(p.visibile);
     }
-}
-
-// A loaded screen of the program by its name (nullptr when it is not loaded).
-forms::Form* schermoCaricato(const QString& nome) {
-    for (forms::Form* f : forms::loadedForms())
-        if (f->objectName() == nome)
-            return f;
-    return nullptr;
 }
 
 } // namespace
@@ -288,9 +281,9 @@ void ven02c::uscita_Click() {
     }
     if (!unload())
         return;
-    // The home screen comes back.
-    if (forms::Form* main = schermoCaricato(QStringLiteral("main")))
-        main->show();
+    // The home screen that opened this one comes back.
+    if (forms::formCaricato<main>())
+        forms::schermo<main>().show();
 }
 
 void ven02c::funz_Click() {

@@ -1,14 +1,11 @@
 #include "sales_shots.h"
 
 #include "capture.h"
-#include "installazione.h"
-#include "platform/system/clock.h"
-#include "platform/system/config.h"
 #include "sales/sales_screen.h"
 #include "shell/db/query.h"
+#include "shell/home_screen.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <functional>
 
 namespace orvella::screenshot {
@@ -21,13 +18,34 @@ struct Pannello {
 };
 
 const Pannello pannelli[] = {
-    {"home", [](ven02c& s) { s.eanw->setText(QStringLiteral("3X")); }},
-    {"funzioni", [](ven02c& s) { s.mostraFunzioni(); }},
-    {"pagamento", [](ven02c& s) { s.mostraPagamento(); }},
-    {"totali", [](ven02c& s) { s.mostraTotali(); }},
-    {"tessera", [](ven02c& s) { s.mostraTessera(); }},
-    {"prezzo", [](ven02c& s) { s.mostraPrezzo(); }},
-    {"info", [](ven02c& s) { s.mostraInfo(); }},
+    {"home",
+     [](ven02c& s) {
+         s.eanw->setText(QStringLiteral("3X"));
+     }},
+    {"funzioni",
+     [](ven02c& s) {
+         s.mostraFunzioni();
+     }},
+    {"pagamento",
+     [](ven02c& s) {
+         s.mostraPagamento();
+     }},
+    {"totali",
+     [](ven02c& s) {
+         s.mostraTotali();
+     }},
+    {"tessera",
+     [](ven02c& s) {
+         s.mostraTessera();
+     }},
+    {"prezzo",
+     [](ven02c& s) {
+         s.mostraPrezzo();
+     }},
+    {"info",
+     [](ven02c& s) {
+         s.mostraInfo();
+     }},
     {"descPrelievo",
      [](ven02c& s) {
          s.mostraFunzioni();
@@ -35,17 +53,6 @@ const Pannello pannelli[] = {
          s.mostraDescPrelievo();
      }},
 };
-
-// A demo session: the demo cashier on a till of printer type "2".
-void sessione(const QString& dirCassa) {
-    PercorsiCassa.dirCassa = dirCassa;
-    PercorsiCassa.dbDati = dirCassa + QStringLiteral("dati.mdb");
-    ImpostazioniCassa.codutente = ImpostazioniCassa.nrcassa = 1;
-    ImpostazioniCassa.bannoc = orologio::oggi().year();
-    ImpostazioniCassa.tipoporta = TipoPorta::epsonFp81;
-    OperatoreCorrente.codcommesso = 2;
-    OperatoreCorrente.dsccommesso = QStringLiteral("CASSIERE");
-}
 
 // Seven articles of the demo catalogue, the second one twice.
 void battiRighe(ven02c& s) {
@@ -79,21 +86,14 @@ bool drawSales(const QString& variant, const QString& file) {
     for (const Pannello& p : pannelli)
         if (variant == QLatin1String(p.variant))
             scelto = &p;
-    QTemporaryDir cartella;
-    if (!scelto || !cartella.isValid())
+    if (!scelto || !forms::formCaricato<main>())
         return false;
-    orologio::imposta(QDateTime(QDate(2026, 3, 14), QTime(10, 30)));
-    if (!installazione::creaInstallazione(cartella.path(), QStringLiteral("1234"), true)
-             .riuscito())
+    forms::schermo<main>().vendita->click();
+    if (!forms::formCaricato<ven02c>())
         return false;
-    const QString dirCassa = installazione::dirCassa(cartella.path());
-    config::impostaCartella(dirCassa);
-    sessione(dirCassa);
-
     ven02c& s = forms::schermo<ven02c>();
-    s.show();
-    if (!s.isLoaded())
-        return false;
+    // The pictures send nothing to a printer's display.
+    ImpostazioniCassa.tipoporta = TipoPorta::epsonFp81;
     battiRighe(s);
     scelto->mostra(s);
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #pragma once
-// The sales screen ven02c for orvella-screenshot: drawn on a demo installation
-// of its own, with a few lines rung up, in each of its panels.
+// The sales screen ven02c for orvella-screenshot: opened by VENDITA of the
+// home screen (which must be shown, with an operator logged in), with a few
+// lines rung up, in each of its panels.
 
 #include <QString>
 #include <QStringList>

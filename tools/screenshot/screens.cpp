@@ -178,7 +178,14 @@ const QList<Entry>& entries() {
           QStringLiteral("alt"), QStringLiteral("lock-shift")},
          drawKeyboard},
         {QStringLiteral("tastieraNum"), {}, drawKeypad},
-        {QStringLiteral("ven02c"), salesVariants(), drawSales},
+        {QStringLiteral("ven02c"), salesVariants(),
+         [](const QString& variant, const QString& file) {
+             if (!demoInstallation())
+                 return false;
+             logIn(QStringLiteral("cassiere"));
+             forms::schermo<main>().show();
+             return drawSales(variant, file);
+         }},
     };
     return list;
 }
