@@ -5,7 +5,9 @@
 //   - opening the screen (load, show, unload) with 1,000 and with 1,000,000
 //     articles in codean: at most 3 times the cost with 1,000, since the
 //     screen does not copy the article table.
-// The ratios are printed after the runs.
+// Each step runs the event loop once, as the program does (the screen laid
+// out and painted). The ratios are printed after the runs, from the medians
+// with --benchmark_repetitions=N.
 
 #include "platform/system/clock.h"
 #include "sales/sales_fixture.h"
@@ -23,10 +25,12 @@
 namespace orvella::test {
 namespace {
 
-// One installation per size of the benchmark, made once.
+// One installation per size of the benchmark, made once, removed by main
+// while the application still runs.
+std::map<std::string, std::unique_ptr<InstallazioneTemporanea>> installazioni;
+
 InstallazioneTemporanea& installazione(const std::string& chiave) {
-    static std::map<std::string, std::unique_ptr<InstallazioneTemporanea>> fatte;
-    auto& i = fatte[chiave];
+    auto& i = installazioni[chiave];
     if (!i)
         i = std::make_unique<InstallazioneTemporanea>(true);
     return *i;
@@ -36,6 +40,7 @@ void lasciaAndare() {
     for (forms::Form* f : forms::loadedForms())
         f->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 void RigaSuScontrino(benchmark::State& state) {
@@ -60,6 +65,7 @@ void RigaSuScontrino(benchmark::State& state) {
     s.leggo_scontrino();
     for (auto _ : state) {
         scrivi(s, articolo(righe + 1));
+        QCoreApplication::processEvents(); // the grid and the total repainted
         state.PauseTiming();
         db->exec("DELETE FROM movimenti WHERE bns > ?", {righe});
         state.ResumeTiming();
@@ -85,6 +91,7 @@ void AperturaSchermo(benchmark::State& state) {
     for (auto _ : state) {
         ven02c& s = forms::schermo<ven02c>();
         s.show();
+        QCoreApplication::processEvents(); // laid out and painted
         benchmark::DoNotOptimize(s.isLoaded());
         lasciaAndare();
     }
@@ -95,9 +102,15 @@ BENCHMARK(AperturaSchermo)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecon
 class Raccolta : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // The median when the runs are repeated, else the one run.
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            if (r.run_type == Run::RT_Iteration && !tempi.count(r.run_name.str()))
+                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double tempo(const std::string& nome) const {
@@ -131,6 +144,8 @@ int main(int argc, char** argv) {
                 rapporto("RigaSuScontrino/50", "RigaSuScontrino/1"),
                 rapporto("RigaSuScontrino/200", "RigaSuScontrino/1"),
                 rapporto("AperturaSchermo/1000000", "AperturaSchermo/1000"));
+    std::fflush(stdout);
+    orvella::test::installazioni.clear();
     benchmark::Shutdown();
     return 0;
 }
