@@ -2,6 +2,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
+#include "sales/sales_screen.h"
 #include "shell/archives_menu.h"
 #include "shell/db_access.h"
 #include "shell/helpers.h"
@@ -19,7 +20,7 @@ namespace orvella {
 using forms::MyCommandButton;
 
 void mostraVendite() {
-    // The sales screen ven02c is shown here, without waiting, once it exists.
+    forms::schermo<ven02c>().show();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "installazione.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
+#include "sales_shots.h"
 #include "shell/archives_menu.h"
 #include "shell/authorization_dialog.h"
 #include "shell/home_screen.h"
@@ -177,6 +178,14 @@ const QList<Entry>& entries() {
           QStringLiteral("alt"), QStringLiteral("lock-shift")},
          drawKeyboard},
         {QStringLiteral("tastieraNum"), {}, drawKeypad},
+        {QStringLiteral("ven02c"), salesVariants(),
+         [](const QString& variant, const QString& file) {
+             if (!demoInstallation())
+                 return false;
+             logIn(QStringLiteral("cassiere"));
+             forms::schermo<main>().show();
+             return drawSales(variant, file);
+         }},
     };
     return list;
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/forms.h"
 #include "platform/process/processes.h"
 #include "platform/serial/mscomm.h"
+#include "sales/sales_screen.h"
 #include "screens_fixture.h"
 #include "shell/archives_menu.h"
 #include "shell/home_screen.h"
@@ -359,7 +360,8 @@ TEST_F(HomeTest, VenditaAndArchiviOpenTheirScreens) {
     ScontrinoCorrente.bnumer = 41;
     main& home = apri();
     home.vendita->click();
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 0);
+    ASSERT_TRUE(forms::formCaricato<ven02c>()) << "VENDITA opens the sales screen";
+    EXPECT_EQ(ScontrinoCorrente.bnumer, 1) << "numbered afresh, not 41";
     home.archivi->click();
     ASSERT_TRUE(forms::formCaricato<mainA>());
     EXPECT_TRUE(forms::schermo<mainA>().isVisible());

@@ -1,0 +1,450 @@
+#pragma once
+// ven02c: the sales screen. The home screen's VENDITA shows it; it stays
+// loaded until ESCI, which brings the home screen back. One window of
+// 12000 x 9000 twips whose frames are shown, hidden, moved and enabled in
+// fixed combinations by the mostra... procedures: the operator sees the home,
+// the functions or the payment panel, possibly with a side frame over the
+// functions panel.
+//
+// The screen is thin: the journal, the receipt total, the numbering and the
+// rights are plain code (journal.h, sales_rights.h, sales_rules.h) that the
+// procedures below call on the screen's database.
+//
+// WHERE THE BEHAVIOUR OF EACH KEY LIVES
+// One class, several files, one file per concern. Every key is made, placed
+// and wired here (sales_layout.cpp); its handler is a private member named
+// <control>_Click (or _KeyPress, _KeyDown) defined in the file of its concern.
+// Below, "hook" marks a handler or procedure whose body is still empty (it
+// says "Not built yet: ..." and what it is to do); fill it in its file,
+// without reshaping the screen.
+//
+//   sales_screen.cpp      load, activate, unload; the mostra... panels,
+//                         toggleFunzioni, abilitaTasti, abilitaScontiArticolo;
+//                         ESCI, ALTRE FUNZIONI / VENDITA, the CONSULTAZIONE keys
+//                         (their screens ristampa01, ali04, art07 are marked
+//                         calls that do nothing until those screens exist)
+//   sales_layout.cpp      the frames, keys and boxes with their places
+//   receipt.cpp           movim, caltot, vedo, the grid window (suw, giuw),
+//                         rinumeraRighe, salvaStatoScontrino, nuovoScontrino,
+//                         azzeraScontrino, calcolo_numero, leggo_scontrino
+//   code_entry.cpp        hook: eanw (Enter, click, focus), the keypad cx,
+//                         Invio ci, the serial scanner MSComm2, controllaImporto,
+//                         M_X
+//   sale_engine.cpp       hook: carica
+//   loyalty_card.cpp      associaTessera (writes the card into the receipt's
+//                         lines; hook: the customer, the discount, the caption's
+//                         customer part); VISUALIZZA CLIENTI with its right;
+//                         hook: the card search (Command5, tessw); Command6
+//   department_keys.cpp   hook: setto_reparti, rep(1..6), avw, inw, plu(1..32)
+//   stock_update.cpp      hook: aggiornaGiacenze (called by the closing)
+//   receipt_control.cpp   hook: ULTIMO SCONTRINO (ultSco_Click, public: the fiscal
+//                         reprint calls it), ANNULLA, SOSPENDI, RIPETI ULTIMO,
+//                         the click on the grid (line deletion)
+//   price_lookup.cpp      VISUALIZZA PREZZO with its right; hook: the lookup
+//                         (riceanw, Command3); Command4
+//   closing/payment_panel.cpp    hook: CONTANTI, TICKET, ALTRI PAGAMENTI, the
+//                         tender keys, Torna Indietro, ANNULLA PAGAMENTI,
+//                         Stampa Scontrino
+//   closing/discounts.cpp        hook: the four SCONTO keys, ricalcolaScontoPerc,
+//                         scontoPercTotale
+//   closing/drawer_documents.cpp hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter
+//                         and Esc in the withdrawal description box prelw
+//                         (its click opens the full keyboard); APRI CASSETTO
+//                         with its right (hook: the drawer command)
+//   closing/till_totals.cpp      cal_saldo (a no-op for now), VISUALIZZA TOTALI
+//                         with its right, Chiudi of the totals frame
+//   printing/printer_trouble.cpp GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale
+//                         with its right (hook: the question and the reprint);
+//                         hook: the two "Risolvi problema" keys
+//
+// Rights: a protected key calls permesso(vendite::Permesso::...) at the point
+// where its right is checked (permessoOFocus when a refusal puts the focus in
+// the code box); it returns true when the operator holds the right or the
+// supervisor has just authorised this one press.
+//
+// Database errors: every handler runs inside protetto(), which turns a
+// db::Errore into a message box and leaves the screen usable. movim throws
+// when the database refuses a line, having written nothing: a caller's own
+// db::Transazione (the closing) then rolls back as a whole, since movim's
+// commit nests inside it.
+
+#include "platform/forms/forms.h"
+#include "platform/serial/mscomm.h"
+#include "sales/sales_rights.h"
+#include "shell/db/recordset.h"
+#include "shell/records/records.h"
+
+#include <memory>
+#include <optional>
+
+namespace orvella {
+
+class ven02c : public forms::Form {
+    Q_OBJECT
+public:
+    ven02c();
+    ~ven02c() override;
+
+    // The caption the design gives, replaced at load.
+    static inline const QString captionDisegno = QStringLiteral("Gestione Vendita ");
+
+    // ---------------------------------------------------------------- panels
+    void mostraHome();
+    void mostraFunzioni();
+    void mostraPagamento();
+    // Enables (true) or disables the frames Frame1, numeri, Frame2, funzioni2.
+    void toggleFunzioni(bool valore);
+    void mostraTotali();
+    void mostraTessera();
+    void mostraPrezzo();
+    void mostraInfo();
+    // The withdrawal description frame (Invio in withdrawal mode calls it).
+    void mostraDescPrelievo();
+    // The key enabling of a function mode: `abilita` false when the mode
+    // begins, true when it ends; `premuto` is the mode's key, which stays
+    // enabled, as ESCI does.
+    void abilitaTasti(bool abilita, forms::MyCommandButton* premuto);
+    // SCONTO % and SCONTO € of the home panel: enabled when their rule is in
+    // force today and the last line can take a discount.
+    void abilitaScontiArticolo();
+
+    // --------------------------------------------------------- the receipt
+    // Appends the line RigaCorrente describes to the open receipt (the only
+    // writer of journal lines), then refreshes the grid and the total. The
+    // line is committed before movim returns; inside a caller's transaction it
+    // is part of it, and a caller that rolls back reloads the receipt
+    // (leggo_scontrino). RigaCorrente is left as it was.
+    void movim();
+    void caltot();
+    void vedo();
+    void salvaStatoScontrino();
+    void nuovoScontrino();
+    void azzeraScontrino();
+    void rinumeraRighe();
+    void calcolo_numero();
+    void leggo_scontrino();
+    // The receipt the screen starts with: bnumer 0, calcolo_numero (a pending
+    // receipt is resumed), azzeraScontrino, leggo_scontrino.
+    void ricominciaScontrino();
+    // Re-reads the grid's rows (the record set inFlex) from the grid window.
+    void aggiornaGriglia();
+    // Rebuilds the window caption from the receipt number, today, the
+    // operator and parteCliente.
+    void aggiornaCaption();
+
+    // Procedures of the neighbouring issues (see the file list above).
+    void carica();
+    void associaTessera(const QString& tessera);
+    void setto_reparti();
+    void aggiornaGiacenze();
+    void cal_saldo();
+    void ricalcolaScontoPerc();
+    void scontoPercTotale(const QString& descrizione, const QString& codice);
+    void controllaImporto(bool centesimi);
+    void M_X();
+    // The ULTIMO SCONTRINO action (the fiscal reprint runs it twice).
+    void ultSco_Click();
+
+    // The supervisor check of a protected key (Permesso names the right).
+    bool permesso(vendite::Permesso diritto);
+    // The same for a key whose refusal puts the focus in the code box.
+    bool permessoOFocus(vendite::Permesso diritto);
+
+    // The database of the screen (PercorsiCassa.dbDati), open while loaded.
+    db::Database& database() const { return *db_; }
+
+    // Runs `azione`, showing a database failure as a message instead of
+    // letting it out of the event handler. False when it failed.
+    template <class F> bool protetto(F&& azione) {
+        try {
+            azione();
+            return true;
+        } catch (const db::Errore& e) {
+            erroreDatabase(e);
+            return false;
+        }
+    }
+
+    // --------------------------------------------- fields of the screen
+    // Loyalty card of the open receipt (blank: none) and what comes with it.
+    TestoFisso<13> tesseraScontrino;
+    bool stampaNomeCliente = false;
+    QString parteCliente; // " - Cliente: ..." of the caption, empty without one
+    // The line modes and discount states (movim reads and sets them).
+    bool modoSconto = false;
+    bool rigaScontabile = false;
+    bool scontoPercTotaleAttivo = false;
+    bool scontoValTotaleAttivo = false;
+    bool scontoPercArticoloAttivo = false;
+    bool scontoValArticoloAttivo = false;
+    double percentualeSconto = 0;
+    std::int64_t importoSconto = 0; // cents
+    // Drawer-document modes, last-receipt view, a suspended receipt.
+    bool modoPrelievo = false;
+    bool modoVersamento = false;
+    bool modoFondo = false;
+    bool vistaUltimo = false;
+    bool scontrinoSospeso = false;
+    // Loyalty points and the promotions of today (set at load).
+    int puntiRegalo = 0;
+    int puntiScontrino = 0;
+    bool puntiDoppi = false;
+    bool promoScontoPerc = false;
+    bool promoScontoVal = false;
+    // The department and PLU pages.
+    int paginaReparti = 0;
+    int repartoPlu = 0;
+    int paginaPlu = 0;
+    // The operator's sales rights, read at load.
+    vendite::Permessi permessi{};
+    // bns of the lowest line of the grid window.
+    int ultimaRigaVisibile = 0;
+    // The grid's record source: the lines from this bns on (no bound: 0).
+    std::optional<int> limiteGriglia;
+    // The receipt's query parts (sqlSelect, sqlWhere, parametri, sqlOrder).
+    DatiStatoElenco StatoElenco;
+
+    // ----------------------------------------------------- record sets
+    // Opened by the load on PercorsiCassa.dbDati; `movimenti` (every line of
+    // the current receipt) by leggo_scontrino.
+    std::optional<db::Recordset> statosc;
+    std::optional<db::Recordset> clienti;
+    std::optional<db::Recordset> reparti2;
+    std::optional<db::Recordset> codean;
+    std::optional<db::Recordset> movimenti;
+
+    // ------------------------------------------------------------ devices
+    serial::MSComm MSComm2; // the serial scanner
+
+    // ----------------------------------------------------------- controls
+    // The frames.
+    forms::Frame* rep1;
+    forms::Frame* Frame2;
+    forms::Frame* Frame1;
+    forms::Frame* numeri;
+    forms::Frame* home;
+    forms::Frame* funzioni2;
+    forms::Frame* pagamento;
+    forms::Frame* Frame4;
+    forms::Frame* totax;
+    forms::Frame* Frame3;
+    forms::Frame* visualizza;
+    forms::Frame* infoFr;
+    forms::Frame* descPrelievo;
+
+    // rep1: the department keys between the page keys.
+    forms::CommandButton* avw;
+    forms::ControlArray<forms::MyCommandButton> rep{QStringLiteral("rep")};
+    forms::CommandButton* inw;
+    // Frame2: the PLU keys (1 and 32 page the list).
+    forms::ControlArray<forms::MyCommandButton> plu{QStringLiteral("plu")};
+    // Frame1: the receipt grid and its scroll keys.
+    forms::FlexGrid* flex1;
+    forms::CommandButton* suw;
+    forms::CommandButton* giuw;
+    // numeri: the code box, the keypad and Invio.
+    forms::TextBox* eanw;
+    forms::ControlArray<forms::MyCommandButton> cx{QStringLiteral("cx")};
+    forms::MyCommandButton* ci;
+    // home.
+    forms::MyCommandButton* contw;
+    forms::MyCommandButton* tickw;
+    forms::MyCommandButton* pagam;
+    forms::MyCommandButton* uscita;
+    forms::MyCommandButton* funz;
+    forms::MyCommandButton* indietro;
+    forms::MyCommandButton* scontoVal1;
+    forms::MyCommandButton* scontoPerc1;
+    forms::MyCommandButton* apri;
+    forms::TextBox* totcow;
+    forms::TextBox* rw;
+    forms::TextBox* quantiw;
+    // funzioni2.
+    forms::MyCommandButton* ultSco;
+    forms::MyCommandButton* annSco;
+    forms::MyCommandButton* sosSco;
+    forms::MyCommandButton* MyButton3;
+    forms::MyCommandButton* prelievo;
+    forms::MyCommandButton* versamento;
+    forms::MyCommandButton* fondo;
+    forms::MyCommandButton* MyButton5;
+    forms::MyCommandButton* totale;
+    forms::MyCommandButton* cliente;
+    forms::MyCommandButton* articolo;
+    forms::MyCommandButton* MyButton6;
+    forms::MyCommandButton* info;
+    forms::MyCommandButton* forza;
+    forms::MyCommandButton* ripUlt;
+    forms::MyCommandButton* MyButton4;
+    // pagamento: tender keys and the amount keys beside them.
+    forms::MyCommandButton* pagBan;
+    forms::MyCommandButton* pagCar;
+    forms::MyCommandButton* pagTic;
+    forms::MyCommandButton* pagRitick;
+    forms::MyCommandButton* pagCon;
+    forms::MyCommandButton* bancow;
+    forms::MyCommandButton* cartew;
+    forms::MyCommandButton* ticketw;
+    forms::MyCommandButton* riticketw;
+    forms::MyCommandButton* contaw;
+    forms::MyCommandButton* tot2w;
+    forms::MyCommandButton* restow;
+    forms::MyCommandButton* Command2;
+    // Frame4: the closing keys and the subtotal discounts.
+    forms::MyCommandButton* annPag;
+    forms::MyCommandButton* stampa;
+    forms::MyCommandButton* scontoVal2;
+    forms::MyCommandButton* scontoPerc2;
+    // totax: the till totals.
+    forms::TextBox* apw;
+    forms::TextBox* accontow;
+    forms::TextBox* versamentow;
+    forms::TextBox* prw;
+    forms::TextBox* caw;
+    forms::TextBox* baw;
+    forms::TextBox* cow;
+    forms::TextBox* tiw;
+    forms::TextBox* retw;
+    forms::TextBox* ritw;
+    forms::TextBox* saw;
+    forms::CommandButton* Command1;
+    // Frame3: the card search.
+    forms::TextBox* tessw;
+    forms::MyCommandButton* Command5;
+    forms::MyCommandButton* Command6;
+    // visualizza: the price lookup.
+    forms::TextBox* riceanw;
+    forms::MyCommandButton* Command3;
+    forms::MyCommandButton* Command4;
+    // infoFr: printer trouble.
+    forms::Frame* Frame7;
+    forms::Frame* Frame8;
+    forms::MyCommandButton* MyButton1;
+    forms::MyCommandButton* MyButton2;
+    forms::MyCommandButton* ristampa;
+    forms::MyCommandButton* Command7;
+    // descPrelievo.
+    forms::TextBox* prelw;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    // sales_layout.cpp
+    void creaReparti();
+    void creaPlu();
+    void creaGriglia();
+    void creaTastiera();
+    void creaHome();
+    void creaFunzioni();
+    void creaPagamento();
+    void creaTotali();
+    void creaTessera();
+    void creaPrezzo();
+    void creaInfo();
+    void creaDescPrelievo();
+    void collegaEventi();
+
+    // sales_screen.cpp
+    void leggiPermessi();
+    void leggiRegole();
+    void apriScanner();
+    void focusCodice();
+    void mostraSopra(forms::Frame* frame, int left, int top);
+    void nascondiRiquadri();
+    // Back to the functions panel with the focus in the code box (the closing
+    // keys of the side frames, ALTRE FUNZIONI).
+    void chiudiRiquadro();
+    void erroreDatabase(const db::Errore& e);
+    void uscita_Click();
+    void funz_Click();
+    void indietro_Click();
+    void forza_Click();
+    void MyButton3_Click();
+    void MyButton5_Click();
+
+    // receipt.cpp
+    void suw_Click();
+    void giuw_Click();
+    // Moves the grid window by `passo` lines (0: stays), then the focus.
+    void scorriGriglia(int passo);
+    // The grid window ends at line `ultima` (ultimaRigaVisibile) and starts
+    // four lines above it.
+    void finestraFino(int ultima);
+
+    // code_entry.cpp
+    void eanw_KeyPress(int& KeyAscii);
+    void eanw_Click();
+    void eanw_GotFocus();
+    void cx_Click(int Index);
+    void ci_Click();
+    void MSComm2_OnComm();
+
+    // loyalty_card.cpp
+    void cliente_Click();
+    void Command5_Click();
+    void tessw_KeyPress(int& KeyAscii);
+    void Command6_Click();
+
+    // department_keys.cpp
+    void rep_Click(int Index);
+    void avw_Click();
+    void inw_Click();
+    void plu_Click(int Index);
+
+    // receipt_control.cpp
+    void annSco_Click();
+    void sosSco_Click();
+    void ripUlt_Click();
+    void flex1_Click(int row);
+
+    // price_lookup.cpp
+    void articolo_Click();
+    void riceanw_KeyPress(int& KeyAscii);
+    void Command3_Click();
+    void Command4_Click();
+
+    // closing/payment_panel.cpp
+    void contw_Click();
+    void tickw_Click();
+    void pagam_Click();
+    void pagBan_Click();
+    void pagCar_Click();
+    void pagTic_Click();
+    void pagRitick_Click();
+    void pagCon_Click();
+    void Command2_Click();
+    void annPag_Click();
+    void stampa_Click();
+
+    // closing/discounts.cpp
+    void scontoPerc1_Click();
+    void scontoVal1_Click();
+    void scontoPerc2_Click();
+    void scontoVal2_Click();
+
+    // closing/drawer_documents.cpp
+    void prelievo_Click();
+    void versamento_Click();
+    void fondo_Click();
+    void apri_Click();
+    void prelw_Click();
+    void prelw_KeyDown(int& KeyCode, int Shift);
+
+    // closing/till_totals.cpp
+    void totale_Click();
+    void Command1_Click();
+
+    // printing/printer_trouble.cpp
+    void info_Click();
+    void Command7_Click();
+    void ristampa_Click();
+    void MyButton1_Click();
+    void MyButton2_Click();
+
+    std::shared_ptr<db::Database> db_;
+};
+
+} // namespace orvella

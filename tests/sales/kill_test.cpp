@@ -1,0 +1,136 @@
+// The journal survives the program being killed. A child process (this test
+// program run again on one test of its own) opens the sales screen on a
+// temporary installation and appends lines through the real movim, telling
+// each line once movim has returned; the parent kills it with SIGKILL after a
+// random delay, many times over. After each kill the journal holds every line
+// the child was told was written (and at most the one being written), numbered
+// 1..n without a gap or a double, and the sales screen resumes that receipt
+// with all of them.
+
+#include "platform/system/config.h"
+#include "sales_fixture.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+
+namespace orvella::test {
+namespace {
+
+const char* const cartellaFiglio = "ORVELLA_PROVA_UCCISIONE";
+
+// The child: appends lines forever. Run only by the parent below.
+TEST(UccisioneFiglio, DISABLED_AppendeRigheSenzaFine) {
+    const QString dirCassa = qEnvironmentVariable(cartellaFiglio);
+    if (dirCassa.isEmpty())
+        GTEST_SKIP() << "run by the kill test only";
+    orologio::imposta(momentoDiProva(), false);
+    config::impostaCartella(dirCassa);
+    sessione(dirCassa);
+    ven02c& s = forms::schermo<ven02c>();
+    s.show();
+    std::printf("PRONTO %d %d\n", ScontrinoCorrente.bnumer, ScontrinoCorrente.bns);
+    std::fflush(stdout);
+    for (int prossima = ScontrinoCorrente.bns;; prossima = ScontrinoCorrente.bns + 1) {
+        scrivi(s, articolo(prossima));
+        std::printf("RIGA %d %d\n", ScontrinoCorrente.bnumer, ScontrinoCorrente.bns);
+        std::fflush(stdout);
+    }
+}
+
+class Uccisione : public SalesTest {
+protected:
+    // Every receipt of the journal numbered 1..n, each line the one the child
+    // meant for its place; returns the lines of receipt `bnumer`.
+    int controllaGiornale(int bnumer) {
+        std::map<int, int> righe; // bnumer -> lines
+        for (const Riga& r : leggiRighe(*database())) {
+            const int numero = static_cast<int>(r.at("bnumer").intero());
+            const int bns = static_cast<int>(r.at("bns").intero());
+            EXPECT_EQ(bns, ++righe[numero]) << "receipt " << numero << ": a gap or a double";
+            EXPECT_EQ(r.at("descrizione").testo(), QStringLiteral("RIGA %1").arg(bns));
+        }
+        return righe[bnumer];
+    }
+};
+
+TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
+    constexpr int giri = 30;
+    QRandomGenerator caso(20260314);
+    int uccisiInScrittura = 0;
+    int ricevute = 0;
+    for (int giro = 0; giro < giri; ++giro) {
+        SCOPED_TRACE(giro);
+        QProcess figlio;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QString::fromLatin1(cartellaFiglio), installazione_->dirCassa());
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        figlio.setProcessEnvironment(ambiente);
+        figlio.setProcessChannelMode(QProcess::SeparateChannels);
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_also_run_disabled_tests"),
+                      QStringLiteral("--gtest_filter=UccisioneFiglio.*")});
+        ASSERT_TRUE(figlio.waitForStarted(10000));
+
+        QByteArray uscita;
+        // Mostly killed while appending; every fifth time while it starts up.
+        const bool duranteAvvio = giro % 5 == 4;
+        if (!duranteAvvio) {
+            const QDeadlineTimer limite(20000);
+            while (!uscita.contains("PRONTO") && !limite.hasExpired() &&
+                   figlio.state() == QProcess::Running) {
+                figlio.waitForReadyRead(100);
+                uscita += figlio.readAllStandardOutput();
+            }
+            ASSERT_TRUE(uscita.contains("PRONTO")) << figlio.readAllStandardError().toStdString();
+        }
+        QThread::msleep(caso.bounded(duranteAvvio ? 150 : 120));
+        figlio.kill(); // SIGKILL
+        ASSERT_TRUE(figlio.waitForFinished(10000));
+        uscita += figlio.readAllStandardOutput();
+
+        // The last line the child was told was written.
+        int bnumer = 0, ultima = 0;
+        for (const QByteArray& l : uscita.split('\n')) {
+            const QList<QByteArray> parti = l.split(' ');
+            if (parti.size() == 3 && (parti[0] == "RIGA" || parti[0] == "PRONTO")) {
+                bnumer = parti[1].toInt();
+                ultima = parti[0] == "RIGA" ? parti[2].toInt() : parti[2].toInt() - 1;
+                ricevute += parti[0] == "RIGA";
+            }
+        }
+
+        const int scritte = controllaGiornale(bnumer);
+        if (bnumer > 0) {
+            EXPECT_GE(scritte, ultima) << "a line movim had appended is lost";
+            EXPECT_LE(scritte, ultima + 1) << "more lines than were being written";
+            uccisiInScrittura += scritte == ultima + 1;
+        }
+
+        // The sales screen takes the receipt up again with all its lines.
+        const int pendente = static_cast<int>(
+            database()->valore("SELECT max(bnumer) FROM movimenti WHERE bflag3 = 'P'").intero());
+        const int righe = pendente ? controllaGiornale(pendente) : 0;
+        {
+            ven02c& s = apri();
+            if (pendente) {
+                EXPECT_EQ(ScontrinoCorrente.bnumer, pendente);
+                EXPECT_EQ(ScontrinoCorrente.bns, righe + 1);
+                EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+                EXPECT_EQ(s.flex1->rows(), 1 + std::min(righe, 5));
+            }
+            chiudi();
+        }
+        // Now and then the receipt is closed, so the next one starts afresh.
+        if (giro % 7 == 6)
+            database()->exec("UPDATE movimenti SET bflag3 = 'S'");
+    }
+    EXPECT_GT(ricevute, giri) << "the child appended lines between the kills";
+    std::printf("[          ] %d lines appended by the children; %d kills fell inside an append\n",
+                ricevute, uccisiInScrittura);
+}
+
+} // namespace
+} // namespace orvella::test

@@ -1,0 +1,106 @@
+#include "sales_shots.h"
+
+#include "capture.h"
+#include "sales/sales_screen.h"
+#include "shell/db/query.h"
+#include "shell/home_screen.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+namespace orvella::screenshot {
+
+namespace {
+
+struct Pannello {
+    const char* variant;
+    std::function<void(ven02c&)> mostra;
+};
+
+const Pannello pannelli[] = {
+    {"home",
+     [](ven02c& s) {
+         s.eanw->setText(QStringLiteral("3X"));
+     }},
+    {"funzioni",
+     [](ven02c& s) {
+         s.mostraFunzioni();
+     }},
+    {"pagamento",
+     [](ven02c& s) {
+         s.mostraPagamento();
+     }},
+    {"totali",
+     [](ven02c& s) {
+         s.mostraTotali();
+     }},
+    {"tessera",
+     [](ven02c& s) {
+         s.mostraTessera();
+     }},
+    {"prezzo",
+     [](ven02c& s) {
+         s.mostraPrezzo();
+     }},
+    {"info",
+     [](ven02c& s) {
+         s.mostraInfo();
+     }},
+    {"descPrelievo",
+     [](ven02c& s) {
+         s.mostraFunzioni();
+         s.prelievo->setLatched(true);
+         s.mostraDescPrelievo();
+     }},
+};
+
+// Seven articles of the demo catalogue, the second one twice.
+void battiRighe(ven02c& s) {
+    db::Query articoli(s.database(),
+                       "SELECT eanare, desart, przpub, codrep FROM codean WHERE tipart <> 2"
+                       " ORDER BY desart LIMIT 7");
+    double quantita = 1;
+    while (articoli.next()) {
+        RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
+        RigaCorrente.eanrig = articoli.valore(0).testo();
+        RigaCorrente.descrizioneRiga = articoli.valore(1).testo();
+        RigaCorrente.prezzoRiga = articoli.valore(2).centesimi();
+        RigaCorrente.codrep = static_cast<int>(articoli.valore(3).intero());
+        RigaCorrente.quantitaRiga = quantita;
+        s.movim();
+        quantita = quantita == 1 ? 2 : 1;
+    }
+}
+
+} // namespace
+
+QStringList salesVariants() {
+    QStringList list;
+    for (const Pannello& p : pannelli)
+        list << QString::fromLatin1(p.variant);
+    return list;
+}
+
+bool drawSales(const QString& variant, const QString& file) {
+    const Pannello* scelto = nullptr;
+    for (const Pannello& p : pannelli)
+        if (variant == QLatin1String(p.variant))
+            scelto = &p;
+    if (!scelto || !forms::formCaricato<main>())
+        return false;
+    forms::schermo<main>().vendita->click();
+    if (!forms::formCaricato<ven02c>())
+        return false;
+    ven02c& s = forms::schermo<ven02c>();
+    // The pictures send nothing to a printer's display.
+    ImpostazioniCassa.tipoporta = TipoPorta::epsonFp81;
+    battiRighe(s);
+    scelto->mostra(s);
+    QCoreApplication::processEvents();
+    const bool salvato = save(&s, file);
+    s.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return salvato;
+}
+
+} // namespace orvella::screenshot
