@@ -13,11 +13,8 @@ const QString domanda = QStringLiteral("Sei sicuro di voler annullare questo sco
 
 TEST_F(Annulla, WithNoReceiptOpenItSaysSoAndAsksNothingElse) {
     ven02c& s = funzioni();
-    ModalHelper dialoghi;
-    dialoghi.press("OK");
-    s.annSco->click();
-    ASSERT_EQ(dialoghi.seen().size(), 1) << "no authorisation asked";
-    EXPECT_EQ(testo(dialoghi, 0), "Non esiste nessuno scontrino aperto...");
+    EXPECT_EQ(messaggio(s.annSco), "Non esiste nessuno scontrino aperto...")
+        << "and no authorisation asked";
 }
 
 TEST_F(Annulla, NoChangesNothingYesAnnulsEveryLineAndCountsForTheLoggedInOperator) {

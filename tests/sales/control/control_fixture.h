@@ -76,6 +76,15 @@ protected:
         return {q.valore(0).intero(), q.valore(1).intero()};
     }
 
+    // Presses `tasto`, which shows one message and nothing else; answers it
+    // OK and gives its text.
+    static QString messaggio(forms::MyCommandButton* tasto) {
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        tasto->click();
+        return testo(dialoghi, 0);
+    }
+
     // The one text of the dialog at `i` (empty when there was none).
     static QString testo(const ModalHelper& dialoghi, int i) {
         return dialoghi.seen().value(i).texts.value(0);

@@ -117,10 +117,7 @@ TEST_F(Ultimo, RefusedWithAReceiptOpenOrWithoutAnEarlierReceipt) {
         if (c.aperto)
             scrivi(s, articolo(1));
         const int numero = ScontrinoCorrente.bnumer;
-        ModalHelper dialoghi;
-        dialoghi.press("OK");
-        s.ultSco->click();
-        EXPECT_EQ(testo(dialoghi, 0), c.messaggio);
+        EXPECT_EQ(messaggio(s.ultSco), c.messaggio);
         EXPECT_FALSE(s.vistaUltimo);
         EXPECT_FALSE(s.ultSco->isLatched()) << "the key released";
         EXPECT_EQ(ScontrinoCorrente.bnumer, numero);

@@ -10,10 +10,7 @@ class Ripeti : public Controllo {};
 TEST_F(Ripeti, WithNoReceiptOpenNothingIsRungUp) {
     ven02c& s = funzioni();
     RigaCorrente.eanPrecedente = QStringLiteral("8001234000011");
-    ModalHelper dialoghi;
-    dialoghi.press("OK");
-    s.ripUlt->click();
-    EXPECT_EQ(testo(dialoghi, 0), "ATTENZIONE!!! Articolo o reparto non trovato...");
+    EXPECT_EQ(messaggio(s.ripUlt), "ATTENZIONE!!! Articolo o reparto non trovato...");
     EXPECT_TRUE(leggiRighe(*database()).empty());
     EXPECT_EQ(s.focusWidget(), s.eanw);
 }

@@ -53,13 +53,8 @@ TEST_F(Sospendi, TheRecalledReceiptKeepsItsOwnNumberAndProgressive) {
 
     // With a receipt open the recall is refused and both stay as they are.
     scrivi(s, articolo(4));
-    {
-        ModalHelper dialoghi;
-        dialoghi.press("OK");
-        s.sosSco->click();
-        EXPECT_EQ(testo(dialoghi, 0), "ATTENZIONE!!! Scontrino aperto. Non puoi riprendere lo "
-                                      "scontrino sospeso...");
-    }
+    EXPECT_EQ(messaggio(s.sosSco),
+              "ATTENZIONE!!! Scontrino aperto. Non puoi riprendere lo scontrino sospeso...");
     EXPECT_TRUE(s.sosSco->isLatched()) << "shown pressed again";
     EXPECT_TRUE(s.scontrinoSospeso);
     EXPECT_EQ(sospensioni(1), (Flag{"S", "S"}));
@@ -146,10 +141,7 @@ TEST_F(Sospendi, NothingToSuspendOrNothingToRecall) {
         s.scontrinoSospeso = c.sospeso;
         s.sosSco->setLatched(c.sospeso);
         const int numero = ScontrinoCorrente.bnumer;
-        ModalHelper dialoghi;
-        dialoghi.press("OK");
-        s.sosSco->click();
-        EXPECT_EQ(testo(dialoghi, 0), c.messaggio);
+        EXPECT_EQ(messaggio(s.sosSco), c.messaggio);
         EXPECT_FALSE(s.scontrinoSospeso);
         EXPECT_FALSE(s.sosSco->isLatched()) << "the key released";
         EXPECT_EQ(ScontrinoCorrente.bnumer, numero) << "an empty receipt";
