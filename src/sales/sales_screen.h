@@ -444,6 +444,35 @@ private:
     void MyButton1_Click();
     void MyButton2_Click();
 
+    // --- code entry, sale engine, offers, loyalty card, department and PLU
+    // keys (code_entry.cpp, sale_engine.cpp, loyalty_card.cpp,
+    // department_keys.cpp)
+    // Enter in the code box outside the drawer modes: a card or an article.
+    void invioCodice();
+    void inserisciCodice();
+    void beepErrore();
+    // The error tones, then the warning.
+    void rifiutaCodice(const QString& messaggio);
+    // A drawer document (withdrawal, deposit, float) is being typed.
+    bool modoCassetto() const;
+    // movim with modoSconto on (a discount or offer line), then as it was.
+    void movimSconto();
+    void applicaPrezzoOfferta(int offerta, const QDateTime& adesso);
+    void scriviRigaOfferta(int offerta, const QDateTime& adesso);
+    // The receipt holds a percent discount on the subtotal (the customer's or
+    // the key's; an article's own percent discount does not count).
+    bool esisteScontoPerc();
+    // A card that brings no discount ends the earlier customer's discount line.
+    void togliScontoCliente();
+    // The card search of the card frame (Ricerca, or Enter in tessw).
+    void cercaTessera(bool daInvio);
+    void azzeraReparti();
+    // The department keys of page `pagina` (false: the page has none).
+    bool mostraReparti(int pagina, bool svuota);
+    void caricaPlu(int reparto);
+    void coloraPluReparto(int reparto);
+    void coloraPlu(quint32 colore);
+
     std::shared_ptr<db::Database> db_;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// The small rules of the sale engine (ven02c::carica, sale_engine.cpp) that
+// need no screen.
+
+#include <QString>
+#include <cstdint>
+
+namespace orvella::vendite {
+
+// The line text of a gift paid with points: "REGALO " and the description,
+// the first 30 characters.
+QString descrizioneRegalo(const QString& desart);
+
+// The unit price of a department line as the department key leaves it in the
+// code box: a decimal comma (or, as RIPETI ULTIMO may write it, a point), in
+// cents; 0 when the box holds no number.
+std::int64_t prezzoReparto(const QString& testo);
+
+// The text the department key leaves in the code box for the sale engine:
+// the unit price with two decimals and a decimal comma.
+QString testoPrezzoReparto(std::int64_t centesimi);
+
+} // namespace orvella::vendite
