@@ -20,9 +20,9 @@
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
 #include "shell/db/transazione.h"
+#include "support/bench_report.h"
 #include "support/temp_installation.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -69,13 +69,6 @@ InstallazioneTemporanea& installazione(int articoli) {
     return *inst;
 }
 
-void lasciaAndare() {
-    for (forms::Form* f : forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void CodiceInvio(benchmark::State& state) {
     const int articoli = static_cast<int>(state.range(0));
     const bool bilancia = state.range(1) != 0;
@@ -113,7 +106,7 @@ void CodiceInvio(benchmark::State& state) {
     state.counters["passiVm"] = static_cast<double>(dopo.passiVm - prima.passiVm) / n;
     state.counters["passiScansione"] =
         static_cast<double>(dopo.passiScansione - prima.passiScansione) / n;
-    lasciaAndare();
+    scaricaSchermi();
 }
 BENCHMARK(CodiceInvio)
     ->ArgNames({"articoli", "bilancia"})
@@ -123,53 +116,24 @@ BENCHMARK(CodiceInvio)
     ->Args({1000000, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration by name, and prints as usual.
-class Raccolta : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median when the runs are repeated, else the one run.
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if (r.run_type == Run::RT_Iteration && !tempi.count(r.run_name.str()))
-                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double tempo(const std::string& nome) const {
-        auto it = tempi.find(nome);
-        return it == tempi.end() ? 0 : it->second;
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 } // namespace orvella::test
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    orvella::orologio::imposta(orvella::test::momentoDiProva(), false);
-    benchmark::Initialize(&argc, argv);
-    orvella::test::Raccolta raccolta;
-    benchmark::RunSpecifiedBenchmarks(&raccolta);
-
-    const auto riga = [&](const char* tipo, const char* nome) {
-        const std::string piccolo = std::string("CodiceInvio/articoli:1000/bilancia:") + nome;
-        const std::string grande = std::string("CodiceInvio/articoli:1000000/bilancia:") + nome;
-        const double a = raccolta.tempo(piccolo), b = raccolta.tempo(grande);
-        std::printf("  %-22s %8.0f us with 1,000   %8.0f us with 1,000,000   ratio %.2f"
-                    "  (target: at most 1.5)\n",
-                    tipo, a, b, a > 0 ? b / a : 0.0);
-    };
-    std::printf("\nOne code entered, up to its line in the grid:\n");
-    riga("ordinary code", "0");
-    riga("weighed in-store code", "1");
-    std::fflush(stdout);
-    orvella::test::installazioni.clear();
-    benchmark::Shutdown();
-    return 0;
+    using namespace orvella::test;
+    return eseguiBenchmark(argc, argv, momentoDiProva(), [](const TempiMediani& raccolta) {
+        const auto riga = [&](const char* tipo, const char* nome) {
+            const std::string piccolo = std::string("CodiceInvio/articoli:1000/bilancia:") + nome;
+            const std::string grande = std::string("CodiceInvio/articoli:1000000/bilancia:") + nome;
+            const double a = raccolta.tempo(piccolo), b = raccolta.tempo(grande);
+            std::printf("  %-22s %8.0f us with 1,000   %8.0f us with 1,000,000   ratio %.2f"
+                        "  (target: at most 1.5)\n",
+                        tipo, a, b, a > 0 ? b / a : 0.0);
+        };
+        std::printf("\nOne code entered, up to its line in the grid:\n");
+        riga("ordinary code", "0");
+        riga("weighed in-store code", "1");
+        std::fflush(stdout);
+        installazioni.clear();
+    });
 }

@@ -9,6 +9,7 @@
 
 #include "closing/discounts.h"
 
+#include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
 #include "shell/db/query.h"
 #include "shell/format/rounding.h"
@@ -97,20 +98,14 @@ void ven02c::scontoPercTotale(const QString& descrizione, const QString& codice)
         chiusura::subtotaleVendite(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc),
         percentualeSconto);
     // The line before the discount stays described in RigaCorrente.
-    const DatiRigaCorrente salvata = RigaCorrente;
+    const vendite::Ripristina riga(RigaCorrente);
     RigaCorrente.prezzoRiga = importo;
     RigaCorrente.quantitaRiga = 1;
     RigaCorrente.descrizioneRiga = descrizione;
     RigaCorrente.codrep = 1;
     RigaCorrente.eanrig = codice;
     RigaCorrente.tiporecord = TipoRecord::rigaScontoPerc;
-    try {
-        movimSconto();
-    } catch (...) {
-        RigaCorrente = salvata;
-        throw;
-    }
-    RigaCorrente = salvata;
+    movimSconto();
 }
 
 } // namespace orvella

@@ -151,15 +151,9 @@ void ven02c::scriviRigaOfferta(int offerta, const QDateTime& adesso) {
 }
 
 void ven02c::movimSconto() {
-    const bool prima = modoSconto;
+    const vendite::Ripristina modo(modoSconto);
     modoSconto = true;
-    try {
-        movim();
-    } catch (...) {
-        modoSconto = prima;
-        throw;
-    }
-    modoSconto = prima;
+    movim();
 }
 
 } // namespace orvella

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 namespace orvella::vendite {
 
@@ -19,5 +20,20 @@ std::int64_t prezzoReparto(const QString& testo);
 // The text the department key leaves in the code box for the sale engine:
 // the unit price with two decimals and a decimal comma.
 QString testoPrezzoReparto(std::int64_t centesimi);
+
+// Puts a value back as it was when the guard was made, however the scope
+// ends (a line the database refuses included):
+//   Ripristina riga(RigaCorrente);   // ... RigaCorrente changed, movim ...
+template <class T> class Ripristina {
+public:
+    explicit Ripristina(T& valore) : valore_(valore), prima_(valore) {}
+    ~Ripristina() { valore_ = std::move(prima_); }
+    Ripristina(const Ripristina&) = delete;
+    Ripristina& operator=(const Ripristina&) = delete;
+
+private:
+    T& valore_;
+    T prima_;
+};
 
 } // namespace orvella::vendite

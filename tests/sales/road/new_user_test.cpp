@@ -5,41 +5,18 @@
 // to the cent and the journal holds the lines pending.
 
 #include "road_fixture.h"
-#include "shell/home_screen.h"
-#include "shell/login_screen.h"
-
-#include <QDir>
 
 namespace orvella::test {
 namespace {
 
 using testing::ModalHelper;
 
-class NuovoUtente : public Strada {
-protected:
-    void SetUp() override {
-        Strada::SetUp();
-        cartellaPrima_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(installazione_->cartella())); // the till's "drive"
-        azzeraRecord();
-    }
-    void TearDown() override {
-        Strada::TearDown();
-        QDir::setCurrent(cartellaPrima_);
-    }
-    QString cartellaPrima_;
-};
+class NuovoUtente : public AvvioCassa<Strada> {};
 
 TEST_F(NuovoUtente, RingsUpASaleOfEveryKind) {
-    com02& login = forms::schermo<com02>();
-    login.show();
-    login.DBCombo1->setBoundText(QStringLiteral("2"));
-    QTest::keyClicks(login.passw, QStringLiteral("1111"));
-    login.Command4->click();
-    ASSERT_TRUE(forms::formCaricato<main>()) << "the demo cashier logs in";
-    forms::schermo<main>().vendita->click();
-    ASSERT_TRUE(forms::formCaricato<ven02c>());
-    ven02c& s = forms::schermo<ven02c>();
+    ven02c* vendita = entraInVendita(QStringLiteral("2"), QStringLiteral("1111"));
+    ASSERT_TRUE(vendita) << "the demo cashier logs in and VENDITA opens the sales screen";
+    ven02c& s = *vendita;
 
     ModalHelper nessunDialogo;
     ToneRecorder toni;
