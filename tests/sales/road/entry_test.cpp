@@ -265,7 +265,13 @@ TEST_F(Inserimento, InADrawerDocumentEnterAndInvioGiveItsAmounts) {
 }
 
 TEST_F(Inserimento, AWithdrawalIsBoundByTheTillBalance) {
-    database()->exec("INSERT INTO totali (nrcassa, saldo) VALUES (1, 50)");
+    // A float of 50,00 printed earlier: the balance cal_saldo finds, and keeps.
+    database()->exec("INSERT INTO movimenti (bns, bannoc, bnumer, bdator, bora, prezzo, quantita,"
+                     " codutente, tiporecord, totrig, descrizione, eanrig, progressivo, bflag3)"
+                     " VALUES (1, ?, 1, ?, '08:00:00', 50, 1, 1, 22, 50, '== FONDO CASSA ==',"
+                     " 'FONDO CASSA', 1, 'S')",
+                     {ImpostazioniCassa.bannoc, orologio::oggi()});
+    database()->exec("INSERT INTO totali (nrcassa, apertura, saldo) VALUES (1, 50, 50)");
     ven02c& s = apri();
     s.modoPrelievo = true;
     RigaCorrente.tiporecord = TipoRecord::rigaPrelievo;
