@@ -27,6 +27,7 @@ protected:
     ven02c& apriConScanner() {
         ven02c& s = apri();
         EXPECT_TRUE(s.MSComm2.portOpen()) << s.MSComm2.lastError().toStdString();
+        EXPECT_EQ(s.MSComm2.settings(), "2400,n,8,1");
         return s;
     }
     // The scanner sends `dati`; returns once the screen has handled the read.
