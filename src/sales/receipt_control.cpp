@@ -19,6 +19,7 @@
 
 #include "printing/customer_display.h"
 #include "sales/journal.h"
+#include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
 #include "shell/db/query.h"
 #include "shell/db/transazione.h"
@@ -235,10 +236,10 @@ void ven02c::ripUlt_Click() {
     }
     RigaCorrente.eanrig = RigaCorrente.eanPrecedente.testo();
     RigaCorrente.tiporecord = RigaCorrente.tipoPrecedente;
-    // A department line takes its amount from the code box, written with the
-    // decimal comma the sale engine reads.
+    // A department line takes its amount from the code box, written as the
+    // department key leaves it for the sale engine.
     if (RigaCorrente.tiporecord == TipoRecord::rigaReparto)
-        eanw->setText(formato::testoDueDecimali(formato::euroDaCentesimi(RigaCorrente.prezzoRiga)));
+        eanw->setText(vendite::testoPrezzoReparto(RigaCorrente.prezzoRiga));
     RigaCorrente.quantitaRiga = 1;
     carica();
     RigaCorrente.tiporecord = TipoRecord::rigaArticolo;

@@ -63,10 +63,15 @@ TEST_F(Annulla, NoChangesNothingYesAnnulsEveryLineAndCountsForTheLoggedInOperato
 
 TEST_F(Annulla, AReceiptWithACardIsAnnulledWithoutPostingPoints) {
     const QString carta = QStringLiteral("0401000000012"); // ROSSI, 150 points
-    ven02c& s = funzioni();
-    scrivi(s, articolo(1, 5000));
-    s.associaTessera(carta);
-    scrivi(s, articolo(2, 2500));
+    ven02c& s = apri();
+    {
+        ModalHelper nessunDialogo;
+        digita(s, QStringLiteral("8001234000141")); // VINO ROSSO 6,50
+        digita(s, carta);
+        digita(s, QStringLiteral("2X8001234000141"));
+    }
+    ASSERT_EQ(righe().size(), 2u) << "ROSSI has no discount: no line of its own";
+    s.mostraFunzioni();
     ModalHelper dialoghi;
     concedi(dialoghi); // the cashier has no right to annul
     dialoghi.press("Yes");

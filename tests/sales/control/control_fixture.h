@@ -4,7 +4,7 @@
 // row of the receipt grid, and reads of the journal and of the operators'
 // counters.
 
-#include "sales/sales_fixture.h"
+#include "sales/road/road_fixture.h"
 #include "shell/authorization_dialog.h"
 #include "support/modal_helper.h"
 
@@ -15,7 +15,7 @@ namespace orvella::test {
 
 using testing::ModalHelper;
 
-class Controllo : public SalesTest {
+class Controllo : public Strada {
 protected:
     // The sales screen on its functions panel, where the receipt keys are.
     ven02c& funzioni() {

@@ -13,7 +13,7 @@ namespace {
 class Cancella : public Controllo {
 protected:
     // Rings up the lines: each with its kind, price and discount mode.
-    static void righe(ven02c& s, const std::vector<std::pair<Voce, bool>>& voci) {
+    static void scriviRighe(ven02c& s, const std::vector<std::pair<Voce, bool>>& voci) {
         for (const auto& [voce, sconto] : voci)
             scrivi(s, voce, sconto);
     }
@@ -75,7 +75,7 @@ TEST_F(Cancella, TheClickedLineGoesWithTheArticleDiscountThatBelongsToIt) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         ven02c& s = funzioni();
-        righe(s, c.righe);
+        scriviRighe(s, c.righe);
         const int numero = ScontrinoCorrente.bnumer;
         {
             ModalHelper dialoghi; // the cashier may delete lines
@@ -156,6 +156,51 @@ TEST_F(Cancella, AClickOnNoLineDeletesNothingWithOrWithoutTheRight) {
             chiudi();
             database()->exec("DELETE FROM movimenti");
         }
+    }
+}
+
+TEST_F(Cancella, AroundAnOfferLineOnlyTheClickedLineGoes) {
+    const QString birra = QStringLiteral("8001234000127"); // demo offer 2: 3 for 2 at 1,80
+    const QString acqua = QStringLiteral("8001234000011");
+    const struct {
+        const char* caso;
+        int riga;                 // the grid row clicked
+        std::vector<int> restano; // bns of the lines rung up, in order
+    } casi[] = {
+        {"the line after the offer line", 4, {1, 2, 3}},
+        {"the article that brought the offer", 2, {1, 3, 4}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ven02c& s = apri();
+        {
+            ModalHelper nessunDialogo;
+            digita(s, "2X" + birra);
+            digita(s, "1X" + birra); // the third is free: the offer line
+            digita(s, acqua);
+        }
+        const auto prima = righe();
+        ASSERT_EQ(prima.size(), 4u);
+        ASSERT_EQ(prima[2].at("descrizione").testo(), "BIRRA PRENDI 3 PAGHI 2");
+        const auto pezzi = [this] {
+            return database()->valore("SELECT pezzi_app FROM offerte_scontrino"
+                                      " WHERE bnumer = ? AND offerta = 2",
+                                      {ScontrinoCorrente.bnumer});
+        };
+        const db::Valore pezziPrima = pezzi();
+        {
+            ModalHelper dialoghi;
+            dialoghi.press("Yes");
+            clicRiga(s, c.riga);
+        }
+        std::vector<QString> attese;
+        for (int bns : c.restano)
+            attese.push_back(prima[bns - 1].at("descrizione").testo());
+        EXPECT_EQ(descrizioni(ScontrinoCorrente.bnumer), attese);
+        EXPECT_EQ(pezzi().reale(), pezziPrima.reale()) << "the offer's count stays";
+        chiudi();
+        database()->exec("DELETE FROM movimenti");
+        database()->exec("DELETE FROM offerte_scontrino");
     }
 }
 
