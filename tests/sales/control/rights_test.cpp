@@ -85,7 +85,7 @@ TEST_F(DirittiControllo, AReceiptSuspendedWithAuthorisationIsRecalledWithoutOne)
     EXPECT_FALSE(s.scontrinoSospeso);
 }
 
-TEST_F(DirittiControllo, TheViewNeedsNoRight) {
+TEST_F(DirittiControllo, TheViewAndTheRepeatNeedNoRight) {
     sessione(installazione_->dirCassa(), 77, QStringLiteral("SENZA DIRITTI"));
     inserisci(1, 1, "S");
     ven02c& s = funzioni();
@@ -94,6 +94,12 @@ TEST_F(DirittiControllo, TheViewNeedsNoRight) {
     EXPECT_TRUE(s.vistaUltimo);
     s.ultSco->click();
     EXPECT_FALSE(s.vistaUltimo);
+
+    s.mostraHome();
+    digita(s, QStringLiteral("8001234000141"));
+    s.mostraFunzioni();
+    s.ripUlt->click();
+    EXPECT_EQ(righe().size(), 2u);
 }
 
 } // namespace
