@@ -1,21 +1,13 @@
 #include "support/axon_driver_standin.h"
 
+#include "support/standin_programs.h"
 #include "support/wait_until.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 
 namespace orvella::test {
-namespace {
-
-QString traApici(QString testo) {
-    return QLatin1Char('\'') + testo.replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
-           QLatin1Char('\'');
-}
-
-} // namespace
 
 DriverAxonFinto::DriverAxonFinto(const QString& percorsoProgramma, const QString& fileComandi)
     : percorso_(percorsoProgramma), presi_(percorsoProgramma + QStringLiteral(".presi")),
@@ -40,26 +32,11 @@ DriverAxonFinto::DriverAxonFinto(const QString& percorsoProgramma, const QString
                        "    fi\n"
                        "    sleep 0.02\n"
                        "done\n")
-            .arg(traApici(fileComandi), traApici(presi_), traApici(registro_));
-    QFile script(percorso_);
-    if (script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        script.write(corpo.toUtf8());
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ExeOwner);
-    }
+            .arg(traShellApici(fileComandi), traShellApici(presi_), traShellApici(registro_));
+    scriviScript(percorso_, corpo);
 }
 
-DriverAxonFinto::~DriverAxonFinto() {
-    const QString nome = QFileInfo(percorso_).fileName().left(15);
-    for (const qint64 pid : avvii()) {
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (comm.open(QIODevice::ReadOnly) &&
-            QString::fromLocal8Bit(comm.readAll()).trimmed() == nome) {
-            ::kill(pid_t(pid), SIGKILL);
-        }
-    }
-}
+DriverAxonFinto::~DriverAxonFinto() { uccidiCopie(percorso_, avvii()); }
 
 QList<QByteArray> DriverAxonFinto::documenti() const {
     QList<QByteArray> elenco;

@@ -10,11 +10,6 @@
 namespace orvella::test {
 namespace {
 
-QString traShellApici(QString testo) {
-    return QLatin1Char('\'') + testo.replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
-           QLatin1Char('\'');
-}
-
 QString nomeInProc(qint64 pid) {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed()
@@ -22,6 +17,30 @@ QString nomeInProc(qint64 pid) {
 }
 
 } // namespace
+
+QString traShellApici(QString testo) {
+    return QLatin1Char('\'') + testo.replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
+           QLatin1Char('\'');
+}
+
+void scriviScript(const QString& percorso, const QString& corpo) {
+    QFile script(percorso);
+    if (script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        script.write(corpo.toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+    }
+}
+
+void uccidiCopie(const QString& percorso, const QList<qint64>& pids) {
+    const QString nome = QFileInfo(percorso).fileName().left(15);
+    for (const qint64 pid : pids) {
+        if (nomeInProc(pid) == nome) {
+            ::kill(pid_t(pid), SIGKILL);
+        }
+    }
+}
 
 QString percorsoAxonfpid(const QString& radice) {
     return QDir(radice).filePath(QStringLiteral("programmi/axon/axonfpid.exe"));
@@ -54,22 +73,15 @@ StandIn::StandIn(const QString& percorso, Fine fine, int codiceUscita)
         corpo += QStringLiteral("exit %1\n").arg(codiceUscita);
         break;
     }
-    QFile script(percorso_);
-    if (script.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        script.write(corpo.toUtf8());
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ExeOwner);
-    }
+    scriviScript(percorso_, corpo);
 }
 
 StandIn::~StandIn() {
-    const QString nome = QFileInfo(percorso_).fileName().left(15);
+    QList<qint64> pids;
     for (const Avvio& a : avvii()) {
-        if (nomeInProc(a.pid) == nome) {
-            ::kill(pid_t(a.pid), SIGKILL);
-        }
+        pids.append(a.pid);
     }
+    uccidiCopie(percorso_, pids);
 }
 
 QStringList StandIn::righe(const QString& evento) const {

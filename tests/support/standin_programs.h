@@ -23,6 +23,13 @@ QString percorsoAxonfpid(const QString& radice);
 // <radice>/programmi/velastro/velastro.exe.
 QString percorsoVelastro(const QString& radice);
 
+// What the stand-ins share: a text quoted for /bin/sh, the script written as
+// an executable file of its owner, and the end of the copies of a script that
+// still run under its name (an id taken by another program is left alone).
+QString traShellApici(QString testo);
+void scriviScript(const QString& percorso, const QString& corpo);
+void uccidiCopie(const QString& percorso, const QList<qint64>& pids);
+
 class StandIn {
 public:
     enum class Fine {
