@@ -1,9 +1,33 @@
 // The price lookup: VISUALIZZA PREZZO opens the frame visualizza; a code
 // found opens the article screen art15 on it.
+//
+// The code typed or scanned into riceanw is trimmed, must be a number of at
+// most 13 characters ("12,5", a number in the Italian form, passes and is
+// simply not found), and is looked up exactly, padded with "0" in front to 13
+// characters: an in-store code carrying a weight or price is found only when
+// an article has that very code. The article set is read again first, so an
+// article added since the screen opened is found, here and by the sale engine
+// from then on. The lookup neither reads nor changes the open receipt.
 
 #include "sales/sales_screen.h"
+#include "shell/format/format.h"
+#include "shell/message_box.h"
 
 namespace orvella {
+
+namespace {
+
+constexpr int lunghezzaCodice = 13;
+
+// The code to look up for the box's trimmed text; none when the text is
+// empty, longer than a code or not a number.
+std::optional<QString> codiceDaCercare(const QString& testo) {
+    if (testo.isEmpty() || testo.size() > lunghezzaCodice || !formato::numeroItaliano(testo))
+        return std::nullopt;
+    return testo.rightJustified(lunghezzaCodice, u'0');
+}
+
+} // namespace
 
 void ven02c::articolo_Click() {
     if (!permesso(vendite::Permesso::articoli))
@@ -12,12 +36,33 @@ void ven02c::articolo_Click() {
 }
 
 void ven02c::riceanw_KeyPress(int& KeyAscii) {
-    // Not built yet: Enter runs the lookup as "Ricerca" does.
-    (void)KeyAscii;
+    if (KeyAscii != 13)
+        return;
+    KeyAscii = 0;
+    Command3_Click();
 }
 
 void ven02c::Command3_Click() {
-    // Not built yet: the lookup of the code in riceanw among the articles.
+    const QString testo = riceanw->text().trimmed();
+    riceanw->setText(testo);
+    const std::optional<QString> codice = codiceDaCercare(testo);
+    if (!codice) {
+        ShowMsg(QStringLiteral("Qui devi inserire solo il codice EAN..."), vbOKOnly + vbInformation,
+                this);
+        return;
+    }
+    RigaCorrente.eanrig = *codice;
+    codean->requery();
+    if (!codean->findFirst("eanare = ?", {*codice})) {
+        ShowMsg(QStringLiteral("ATTENZIONE!!! Codice EAN non trovato ..."),
+                vbOKOnly + vbInformation, this);
+        return;
+    }
+    SelezioneCorrente.modoArticolo = QString();
+    riceanw->clear();
+    chiudiRiquadro();
+    // The article screen art15 is shown here, not modally, on
+    // RigaCorrente.eanrig ("Modifica articolo"), once it exists.
 }
 
 void ven02c::Command4_Click() {

@@ -6,31 +6,292 @@
 // sospendi_scontrino only when the key suspends, after the refusal with no
 // receipt open (refused: the key released); cancella_riga after the test of
 // the last-receipt view, before the test that a line was clicked (refused:
-// focus to the code box).
+// focus to the code box). The view, the recall and RIPETI ULTIMO need none.
+//
+// The recall takes back one receipt, the highest suspended number of the
+// year, with its own number and progressive: its lines, old and new, then
+// share one progressive, so the receipt archive (which finds a receipt by day
+// and progressive) never splits it. While another suspended receipt is left,
+// the key stays in its recall role, so that each one can be taken back in
+// turn.
 
+#include "sales/receipt_control.h"
+
+#include "printing/customer_display.h"
+#include "sales/journal.h"
+#include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
+#include "shell/db/query.h"
+#include "shell/db/transazione.h"
+#include "shell/format/format.h"
+#include "shell/message_box.h"
 
 namespace orvella {
 
+// ------------------------------------------------------------ the journal
+
+namespace vendite {
+
+std::optional<int> ultimoScontrino(db::Database& db, int bannoc) {
+    const db::Valore numero = db.valore("SELECT bnumer FROM movimenti WHERE bannoc = ?"
+                                        " AND (bflag1 IS NULL OR bflag1 <> 'A')"
+                                        " AND (bflag2 IS NULL OR bflag2 <> 'S')"
+                                        " ORDER BY bnumer DESC LIMIT 1",
+                                        {bannoc});
+    if (numero.isNull())
+        return std::nullopt;
+    return static_cast<int>(numero.intero());
+}
+
+int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso) {
+    db::Transazione transazione(db);
+    const auto righe = db.exec("UPDATE movimenti SET bflag1 = 'A', bflag3 = 'S'"
+                               " WHERE bnumer = ? AND bannoc = ?",
+                               {bnumer, bannoc});
+    db.exec("UPDATE commessi SET tot_scontrini = coalesce(tot_scontrini, 0) + 1,"
+            " tot_scontrini_annullati = coalesce(tot_scontrini_annullati, 0) + 1"
+            " WHERE codcommesso = ?",
+            {codcommesso});
+    transazione.commit();
+    return static_cast<int>(righe);
+}
+
+int sospendiScontrino(db::Database& db, int bnumer, int bannoc) {
+    db::Transazione transazione(db);
+    const auto righe = db.exec("UPDATE movimenti SET bflag2 = 'S' WHERE bnumer = ? AND bannoc = ?",
+                               {bnumer, bannoc});
+    transazione.commit();
+    return static_cast<int>(righe);
+}
+
+std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
+    db::Transazione transazione(db);
+    const db::Valore numero = db.valore("SELECT max(bnumer) FROM movimenti"
+                                        " WHERE bannoc = ? AND bflag2 = 'S'",
+                                        {bannoc});
+    if (numero.isNull())
+        return std::nullopt;
+    Richiamo richiamo;
+    richiamo.bnumer = static_cast<int>(numero.intero());
+    richiamo.progressivo = static_cast<int>(db.valore("SELECT progressivo FROM movimenti"
+                                                      " WHERE bannoc = ? AND bnumer = ?"
+                                                      " ORDER BY bns LIMIT 1",
+                                                      {bannoc, richiamo.bnumer})
+                                                .intero());
+    db.exec("UPDATE movimenti SET bflag2 = ' ' WHERE bannoc = ? AND bnumer = ? AND bflag2 = 'S'",
+            {bannoc, richiamo.bnumer});
+    richiamo.altriSospesi =
+        !db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = 'S' LIMIT 1", {bannoc})
+             .isNull();
+    transazione.commit();
+    return richiamo;
+}
+
+std::optional<RigaDaCancellare> rigaScontrino(db::Database& db, int bnumer, int bannoc, int bns) {
+    db::Query riga(db,
+                   "SELECT descrizione, prezzo FROM movimenti"
+                   " WHERE bnumer = ? AND bannoc = ? AND bns = ? LIMIT 1",
+                   {bnumer, bannoc, bns});
+    if (!riga.next())
+        return std::nullopt;
+    return RigaDaCancellare{riga.valore(0).testo(), riga.valore(1).centesimi()};
+}
+
+int cancellaRiga(db::Database& db, int bnumer, int bannoc, int bns) {
+    db::Transazione transazione(db);
+    auto righe = db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?",
+                         {bnumer, bannoc, bns});
+    // An article discount belongs to the line before it and goes with it.
+    righe += db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?"
+                     " AND tiporecord IN (6, 7)",
+                     {bnumer, bannoc, bns + 1});
+    transazione.commit();
+    return static_cast<int>(righe);
+}
+
+} // namespace vendite
+
+// ------------------------------------------------------------- the keys
+
+namespace {
+
+// Grid column of a line's bns (the fixed column, then the query's columns).
+constexpr int colonnaBns = 9;
+
+const QString msgScontrinoAperto =
+    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
+
+} // namespace
+
 void ven02c::ultSco_Click() {
-    // Not built yet: the last receipt of the year on view, and back.
+    if (ScontrinoCorrente.statoscontrino == "A") {
+        ShowMsg(msgScontrinoAperto, vbOKOnly + vbCritical, this);
+        ultSco->setLatched(false);
+        return;
+    }
+    const std::optional<int> ultimo = vendite::ultimoScontrino(*db_, ImpostazioniCassa.bannoc);
+    if (!ultimo && !vistaUltimo) {
+        ShowMsg(QStringLiteral("Non esiste uno scontrino precedente..."), vbOKOnly + vbInformation,
+                this);
+        focusCodice();
+        ultSco->setLatched(false);
+        return;
+    }
+    if (ultimo)
+        ScontrinoCorrente.ultimoScontrino = *ultimo;
+
+    abilitaTasti(vistaUltimo, ultSco);
+    if (!vistaUltimo) {
+        ScontrinoCorrente.bnumer = ScontrinoCorrente.ultimoScontrino;
+        vistaUltimo = true;
+        ultSco->setLatched(true);
+    } else {
+        // azzeraScontrino ends the view and releases the key.
+        ScontrinoCorrente.bnumer = 0;
+        calcolo_numero();
+        azzeraScontrino();
+        focusCodice();
+    }
+    leggo_scontrino();
+    vedo();
 }
 
 void ven02c::annSco_Click() {
-    // Not built yet: the annulment of the open receipt.
+    if (ScontrinoCorrente.statoscontrino != "A") {
+        ShowMsg(QStringLiteral("Non esiste nessuno scontrino aperto..."), vbOKOnly + vbInformation,
+                this);
+        return;
+    }
+    if (!permesso(vendite::Permesso::annullaScontrino))
+        return;
+    if (ShowMsg(QStringLiteral("Sei sicuro di voler annullare questo scontrino?"),
+                vbYesNo + vbQuestion + vbDefaultButton2, this) != vbYes)
+        return;
+    vendite::annullaScontrino(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc,
+                              OperatoreCorrente.codcommesso);
+    nuovoScontrino();
 }
 
 void ven02c::sosSco_Click() {
-    // Not built yet: suspending the open receipt, and recalling it.
+    if (!scontrinoSospeso) {
+        if (ScontrinoCorrente.statoscontrino != "A") {
+            ShowMsg(QStringLiteral("Nessun scontrino aperto da sospendere..."),
+                    vbOKOnly + vbInformation, this);
+            sosSco->setLatched(false);
+            return;
+        }
+        if (!permesso(vendite::Permesso::sospendiScontrino)) {
+            sosSco->setLatched(false);
+            return;
+        }
+        vendite::sospendiScontrino(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc);
+        // The suspended lines are neither resumed nor given their number again.
+        ScontrinoCorrente.bnumer = 0;
+        calcolo_numero();
+        azzeraScontrino();
+        leggo_scontrino();
+        scontrinoSospeso = true;
+    } else {
+        if (ScontrinoCorrente.statoscontrino == "A") {
+            ShowMsg(QStringLiteral("ATTENZIONE!!! Scontrino aperto. Non puoi riprendere lo "
+                                   "scontrino sospeso..."),
+                    vbOKOnly + vbCritical, this);
+            sosSco->setLatched(true);
+            return;
+        }
+        std::optional<vendite::Richiamo> richiamo;
+        {
+            // The lines taken back and the open state in one commit.
+            db::Transazione transazione(*db_);
+            richiamo = vendite::richiamaSospeso(*db_, ImpostazioniCassa.bannoc);
+            if (richiamo)
+                vendite::salvaStatoScontrino(*db_, ImpostazioniCassa.codutente,
+                                             QStringLiteral("A"));
+            transazione.commit();
+        }
+        if (richiamo) {
+            // The number taken for the empty receipt on the screen is given up.
+            ScontrinoCorrente.statoscontrino = "A";
+            ScontrinoCorrente.bnumer = richiamo->bnumer;
+            ScontrinoCorrente.progressivo = richiamo->progressivo;
+        } else {
+            ShowMsg(QStringLiteral("ERRORE INTERNO: scontrino sospeso non trovato..."),
+                    vbOKOnly + vbCritical, this);
+            ScontrinoCorrente.bnumer = 0;
+            calcolo_numero();
+            azzeraScontrino();
+        }
+        leggo_scontrino();
+        scontrinoSospeso = richiamo && richiamo->altriSospesi;
+    }
+    sosSco->setLatched(scontrinoSospeso);
 }
 
 void ven02c::ripUlt_Click() {
-    // Not built yet: the last article or department line once more.
+    if (ScontrinoCorrente.statoscontrino != "A") {
+        ShowMsg(QStringLiteral("ATTENZIONE!!! Articolo o reparto non trovato..."),
+                vbOKOnly + vbCritical, this);
+        focusCodice();
+        return;
+    }
+    RigaCorrente.eanrig = RigaCorrente.eanPrecedente.testo();
+    RigaCorrente.tiporecord = RigaCorrente.tipoPrecedente;
+    // A department line takes its amount from the code box, written as the
+    // department key leaves it for the sale engine.
+    if (RigaCorrente.tiporecord == TipoRecord::rigaReparto)
+        eanw->setText(vendite::testoPrezzoReparto(RigaCorrente.prezzoRiga));
+    RigaCorrente.quantitaRiga = 1;
+    carica();
+    RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
+    focusCodice();
 }
 
 void ven02c::flex1_Click(int row) {
-    // Not built yet: deleting the line clicked (its bns is grid column 9).
-    (void)row;
+    if (vistaUltimo)
+        return;
+    if (!permessoOFocus(vendite::Permesso::cancellaRiga))
+        return;
+    bool numero = false;
+    const int bns = row > 0 && flex1->rows() > 1
+                        ? flex1->textMatrix(row, colonnaBns).trimmed().toInt(&numero)
+                        : 0;
+    const int bnumer = ScontrinoCorrente.bnumer;
+    const int bannoc = ImpostazioniCassa.bannoc;
+    const auto riga = numero ? vendite::rigaScontrino(*db_, bnumer, bannoc, bns) : std::nullopt;
+    if (!riga) {
+        focusCodice();
+        return;
+    }
+    const QString descrizione = riga->descrizione.trimmed();
+    const int risposta = ShowMsg(QStringLiteral("Vuoi cancellare l'articolo %1 - prezzo %2 ?")
+                                     .arg(descrizione, formato::testoImporto(riga->prezzo)),
+                                 vbYesNo + vbDefaultButton2, this);
+    if (risposta == vbYes) {
+        try {
+            // The line, the discount that belongs to it and the numbering of
+            // the lines left in one commit.
+            db::Transazione transazione(*db_);
+            vendite::cancellaRiga(*db_, bnumer, bannoc, bns);
+            rinumeraRighe();
+            transazione.commit();
+        } catch (const db::Errore&) {
+            leggo_scontrino(); // the receipt as the journal still holds it
+            throw;
+        }
+        if (scontoPercTotaleAttivo)
+            ricalcolaScontoPerc();
+        // The display shows the line taken away: its price with the sign turned.
+        stampa::aggiornaDisplay(descrizione, -riga->prezzo);
+    }
+    movimenti->requery();
+    aggiornaGriglia();
+    vedo();
+    caltot();
+    if (movimenti->eof()) {
+        ScontrinoCorrente.statoscontrino = "C";
+        salvaStatoScontrino();
+    }
+    focusCodice();
 }
 
 } // namespace orvella
