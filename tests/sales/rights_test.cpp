@@ -5,8 +5,7 @@
 
 #include "sales/sales_rights.h"
 #include "sales_fixture.h"
-#include "shell/authorization_dialog.h"
-#include "support/modal_helper.h"
+#include "support/supervisor_answers.h"
 
 namespace orvella::test {
 namespace {
@@ -16,18 +15,6 @@ using vendite::Permesso;
 
 class Diritti : public SalesTest {
 protected:
-    // The authorisation dialog answered with the supervisor's password.
-    static void concedi(ModalHelper& dialoghi) {
-        dialoghi.then([](QWidget* w) {
-            auto& d = *qobject_cast<autorizza01*>(w);
-            for (QChar c : QStringLiteral("1234"))
-                d.tasto[c.digitValue()].click();
-            d.Command1->click();
-        });
-    }
-    static void rifiuta(ModalHelper& dialoghi) {
-        dialoghi.then([](QWidget* w) { qobject_cast<autorizza01*>(w)->Command2->click(); });
-    }
     static constexpr Permesso tutti[] = {
         Permesso::scontoArticoli,    Permesso::scontoTotale, Permesso::prelievo,
         Permesso::versamento,        Permesso::fondoCassa,   Permesso::annullaScontrino,

@@ -5,8 +5,7 @@
 // counters.
 
 #include "sales/road/road_fixture.h"
-#include "shell/authorization_dialog.h"
-#include "support/modal_helper.h"
+#include "support/supervisor_answers.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -24,19 +23,6 @@ protected:
         return s;
     }
 
-    // The authorisation dialog answered with the supervisor's password, or
-    // left with ANNULLA.
-    static void concedi(ModalHelper& dialoghi) {
-        dialoghi.then([](QWidget* w) {
-            auto& d = *qobject_cast<autorizza01*>(w);
-            for (QChar c : QStringLiteral("1234"))
-                d.tasto[c.digitValue()].click();
-            d.Command1->click();
-        });
-    }
-    static void rifiuta(ModalHelper& dialoghi) {
-        dialoghi.then([](QWidget* w) { qobject_cast<autorizza01*>(w)->Command2->click(); });
-    }
 
     // A click with the pointer on row `riga` of the grid: 0 is the heading
     // row, a row past the last one is the empty space below the lines.
