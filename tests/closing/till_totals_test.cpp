@@ -182,7 +182,7 @@ TEST_F(TotaliDiCassa, VisualizzaTotaliRecomputesFirstAndShowsWithTheRightOrTheSu
     }
     EXPECT_EQ(db_->valore("SELECT contanti FROM totali").centesimi(), 2500);
     EXPECT_FALSE(s.totax->isVisible());
-    EXPECT_TRUE(s.eanw->hasFocus());
+    EXPECT_EQ(s.focusWidget(), s.eanw);
 
     s.permessi[static_cast<int>(vendite::Permesso::visualizzaTotali)] = true;
     riga(2, TipoRecord::rigaContanti, 100);
