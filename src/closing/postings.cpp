@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace orvella::chiusura {
 
@@ -98,62 +99,53 @@ std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s
 }
 
 void aggiornaReparti(db::Database& db, const Scontrino& s) {
+    struct Vendita {
+        std::int64_t codrep = 0;
+        QString desrep;
+        std::int64_t importo = 0;
+    };
     struct Incasso {
-        bool esiste = false;
         std::int64_t importo = 0;
         double quantita = 0;
     };
+    std::vector<Vendita> vendite;
     std::map<std::int64_t, Incasso> reparti;
-    std::int64_t massimo = 0;
-    std::int64_t repartoMassimo = 0;
-    QString nomeMassimo;
     {
         db::Query righe(db,
                         "SELECT codrep, desrep, totrig, quantita FROM movimenti"
                         " WHERE bnumer = ? AND bannoc = ? AND tiporecord IN (?, ?) ORDER BY bns",
                         {s.bnumer, s.bannoc, TipoRecord::rigaReparto, TipoRecord::rigaArticolo});
         while (righe.next()) {
-            const std::int64_t codrep = righe.valore(0).intero();
-            auto [voce, nuova] = reparti.try_emplace(codrep);
-            if (nuova)
-                voce->second.esiste =
-                    !db.valore("SELECT reparto FROM reparti WHERE reparto = ?", {codrep}).isNull();
-            if (!voce->second.esiste)
-                continue;
-            const std::int64_t importo = righe.valore(2).centesimi();
-            voce->second.importo += importo;
-            voce->second.quantita += righe.valore(3).reale();
-            if (importo > massimo) {
-                massimo = importo;
-                repartoMassimo = codrep;
-                nomeMassimo = righe.valore(1).testo();
-            }
+            const Vendita v{righe.valore(0).intero(), righe.valore(1).testo(),
+                            righe.valore(2).centesimi()};
+            Incasso& incasso = reparti[v.codrep];
+            incasso.importo += v.importo;
+            incasso.quantita += righe.valore(3).reale();
+            vendite.push_back(v);
         }
     }
-    for (const auto& [codrep, incasso] : reparti) {
-        if (!incasso.esiste)
-            continue;
-        std::int64_t importo = 0;
-        double quantita = 0;
-        {
-            db::Query attuale(db, "SELECT incasso, \"quantità\" FROM reparti WHERE reparto = ?",
-                              {codrep});
-            if (attuale.next()) {
-                importo = attuale.valore(0).centesimi();
-                quantita = attuale.valore(1).reale();
-            }
-        }
-        db.exec("UPDATE reparti SET incasso = ?, \"quantità\" = ? WHERE reparto = ?",
-                {db::Valore::daCentesimi(importo + incasso.importo), quantita + incasso.quantita,
-                 codrep});
-    }
+    // One update per department; a department that does not exist changes
+    // no row and takes no part below. The amounts stay cent values.
+    std::map<std::int64_t, bool> esiste;
+    for (const auto& [codrep, incasso] : reparti)
+        esiste[codrep] =
+            db.exec("UPDATE reparti SET incasso = round(coalesce(incasso, 0) + ?, 2),"
+                    " \"quantità\" = coalesce(\"quantità\", 0) + ? WHERE reparto = ?",
+                    {db::Valore::daCentesimi(incasso.importo), incasso.quantita, codrep}) > 0;
+    // The discount lines go with the largest sale (the first of equal ones).
+    Vendita massima;
+    for (const Vendita& v : vendite)
+        if (esiste[v.codrep] && v.importo > massima.importo)
+            massima = v;
     db.exec("UPDATE movimenti SET codrep = ?, desrep = ?"
             " WHERE bnumer = ? AND bannoc = ? AND tiporecord IN (?, ?)",
-            {repartoMassimo, nomeMassimo, s.bnumer, s.bannoc, TipoRecord::rigaScontoPerc,
+            {massima.codrep, massima.desrep, s.bnumer, s.bannoc, TipoRecord::rigaScontoPerc,
              TipoRecord::rigaScontoValore});
 }
 
 void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso) {
+    // One receipt and its amount for each total line; a receipt of total 0
+    // has none and changes nothing. The takings stay cent values.
     std::int64_t scontrini = 0, incasso = 0;
     {
         db::Query totali(db,
@@ -167,18 +159,9 @@ void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso) {
     }
     if (scontrini == 0)
         return;
-    std::int64_t prima = 0, incassoPrima = 0;
-    {
-        db::Query operatore(db,
-                            "SELECT tot_scontrini, tot_incasso FROM commessi WHERE codcommesso = ?",
-                            {codcommesso});
-        if (!operatore.next())
-            return;
-        prima = operatore.valore(0).intero();
-        incassoPrima = operatore.valore(1).centesimi();
-    }
-    db.exec("UPDATE commessi SET tot_scontrini = ?, tot_incasso = ? WHERE codcommesso = ?",
-            {prima + scontrini, db::Valore::daCentesimi(incassoPrima + incasso), codcommesso});
+    db.exec("UPDATE commessi SET tot_scontrini = coalesce(tot_scontrini, 0) + ?,"
+            " tot_incasso = round(coalesce(tot_incasso, 0) + ?, 2) WHERE codcommesso = ?",
+            {scontrini, db::Valore::daCentesimi(incasso), codcommesso});
 }
 
 void segnaStampato(db::Database& db, const Scontrino& s) {

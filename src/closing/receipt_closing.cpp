@@ -3,7 +3,8 @@
 //
 // One press takes the receipt from open to closed. The payment is checked
 // first (a refusal writes nothing). Then, in ONE transaction: the total line
-// and one line per tender through movim, the card into every line, the
+// and one line per tender (through the journal's append, as movim writes
+// lines), the card into every line, the
 // points, the stock, the departments' takings, the operator's counters, the
 // closed mark on every line, the till totals and the start of the next
 // receipt. Only once that is committed is the receipt printed. So a failure
@@ -15,6 +16,7 @@
 
 #include "closing/closing_lines.h"
 #include "closing/postings.h"
+#include "platform/system/clock.h"
 #include "printing/receipt_journal.h"
 #include "sales/journal.h"
 #include "sales/sales_screen.h"
@@ -99,6 +101,7 @@ void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
 
     // What a failure before the commit puts back.
     const DatiRigaCorrente rigaPrima = RigaCorrente;
+    const int ultimoPrima = ScontrinoCorrente.ultimoScontrino;
     const bool suPagamento = pagamento->isVisible();
     const std::pair<forms::MyCommandButton*, QString> captions[] = {
         {tot2w, tot2w->caption()},         {bancow, bancow->caption()},
@@ -110,17 +113,31 @@ void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
     std::optional<chiusura::PuntiScontrino> punti;
     try {
         db::Transazione transazione(*db_);
+        // The closing lines go straight to the journal's append, as movim
+        // would write them (department 0, quantity 1, the receipt's card);
+        // the screen is laid out once, for the next receipt.
+        const vendite::ContestoRiga contesto{.tessera = tessera,
+                                             .desrep = QStringLiteral(" "),
+                                             .bannoc = scontrino.bannoc,
+                                             .bnumer = scontrino.bnumer,
+                                             .progressivo = progressivo,
+                                             .codutente = ImpostazioniCassa.codutente,
+                                             .operatore = OperatoreCorrente.codcommesso,
+                                             .adesso = orologio::adesso()};
         RigaCorrente.codrep = 0;
         RigaCorrente.quantitaRiga = 1;
+        rw->clear();
         for (const chiusura::RigaChiusura& r : righe) {
             RigaCorrente.tiporecord = r.etichetta.tiporecord;
             RigaCorrente.eanrig = QString::fromUtf8(r.etichetta.eanrig);
             RigaCorrente.descrizioneRiga = QString::fromUtf8(r.etichetta.descrizione);
             RigaCorrente.prezzoRiga = r.importo;
-            movim();
+            vendite::RigaMovimento riga = vendite::componiRiga(RigaCorrente, contesto);
+            ScontrinoCorrente.bns = vendite::appendiRiga(db_, riga);
             if (r.etichetta.tiporecord == TipoRecord::rigaResto)
                 rw->setText(formato::testoImporto(r.importo));
         }
+        ScontrinoCorrente.ultimoScontrino = scontrino.bnumer;
 
         vendite::scriviTessera(*db_, scontrino.bnumer, scontrino.bannoc, tessera);
         punti = chiusura::aggiornaPunti(*db_, scontrino, tessera, p.totale,
@@ -129,7 +146,8 @@ void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
         chiusura::aggiornaReparti(*db_, scontrino);
         chiusura::aggiornaCommesso(*db_, scontrino, OperatoreCorrente.codcommesso);
         chiusura::segnaStampato(*db_, scontrino);
-        cal_saldo();
+        // The next receipt; its start recomputes the till totals (cal_saldo)
+        // from the lines just closed.
         nuovoScontrino();
         transazione.commit();
     } catch (const db::Errore&) {
@@ -137,6 +155,7 @@ void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
         RigaCorrente = rigaPrima;
         ScontrinoCorrente.bnumer = scontrino.bnumer;
         ScontrinoCorrente.progressivo = progressivo;
+        ScontrinoCorrente.ultimoScontrino = ultimoPrima;
         protetto([this] { leggo_scontrino(); });
         for (const auto& [k, testo] : captions)
             k->setCaption(testo);
