@@ -13,6 +13,7 @@
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
 #include "shell/db/transazione.h"
+#include "support/bench_report.h"
 #include "support/temp_installation.h"
 
 #include <QApplication>
@@ -34,13 +35,6 @@ InstallazioneTemporanea& installazione(const std::string& chiave) {
     if (!i)
         i = std::make_unique<InstallazioneTemporanea>(true);
     return *i;
-}
-
-void lasciaAndare() {
-    for (forms::Form* f : forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 void RigaSuScontrino(benchmark::State& state) {
@@ -70,7 +64,7 @@ void RigaSuScontrino(benchmark::State& state) {
         db->exec("DELETE FROM movimenti WHERE bns > ?", {righe});
         state.ResumeTiming();
     }
-    lasciaAndare();
+    scaricaSchermi();
 }
 BENCHMARK(RigaSuScontrino)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -93,59 +87,26 @@ void AperturaSchermo(benchmark::State& state) {
         s.show();
         QCoreApplication::processEvents(); // laid out and painted
         benchmark::DoNotOptimize(s.isLoaded());
-        lasciaAndare();
+        scaricaSchermi();
     }
 }
 BENCHMARK(AperturaSchermo)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time per iteration by name, and prints as usual.
-class Raccolta : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median when the runs are repeated, else the one run.
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if (r.run_type == Run::RT_Iteration && !tempi.count(r.run_name.str()))
-                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double tempo(const std::string& nome) const {
-        auto it = tempi.find(nome);
-        return it == tempi.end() ? 0 : it->second;
-    }
-    std::map<std::string, double> tempi;
-};
 
 } // namespace
 } // namespace orvella::test
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    orvella::orologio::imposta(orvella::test::momentoDiProva(), false);
-    benchmark::Initialize(&argc, argv);
-    orvella::test::Raccolta raccolta;
-    benchmark::RunSpecifiedBenchmarks(&raccolta);
-
-    const auto rapporto = [&](const char* a, const char* b) {
-        const double tb = raccolta.tempo(b);
-        return tb > 0 ? raccolta.tempo(a) / tb : 0.0;
-    };
-    std::printf("\nOne line (movim + caltot + grid):\n"
-                "  with 50 lines / with 1 line:    %.2f  (linear would allow 50)\n"
-                "  with 200 lines / with 1 line:   %.2f  (linear would allow 200)\n"
-                "Opening the screen:\n"
-                "  1,000,000 articles / 1,000:      %.2f  (target: at most 3)\n",
-                rapporto("RigaSuScontrino/50", "RigaSuScontrino/1"),
-                rapporto("RigaSuScontrino/200", "RigaSuScontrino/1"),
-                rapporto("AperturaSchermo/1000000", "AperturaSchermo/1000"));
-    std::fflush(stdout);
-    orvella::test::installazioni.clear();
-    benchmark::Shutdown();
-    return 0;
+    using namespace orvella::test;
+    return eseguiBenchmark(argc, argv, momentoDiProva(), [](const TempiMediani& raccolta) {
+        std::printf("\nOne line (movim + caltot + grid):\n"
+                    "  with 50 lines / with 1 line:    %.2f  (linear would allow 50)\n"
+                    "  with 200 lines / with 1 line:   %.2f  (linear would allow 200)\n"
+                    "Opening the screen:\n"
+                    "  1,000,000 articles / 1,000:      %.2f  (target: at most 3)\n",
+                    raccolta.rapporto("RigaSuScontrino/50", "RigaSuScontrino/1"),
+                    raccolta.rapporto("RigaSuScontrino/200", "RigaSuScontrino/1"),
+                    raccolta.rapporto("AperturaSchermo/1000000", "AperturaSchermo/1000"));
+        std::fflush(stdout);
+        installazioni.clear();
+    });
 }

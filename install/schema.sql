@@ -226,6 +226,17 @@ CREATE TABLE offerte (
 CREATE INDEX offerte_data_fine ON offerte (data_fine);
 CREATE INDEX offerte_descrizione ON offerte (descrizione);
 
+-- The pieces of each offer counted toward its threshold, one row per receipt
+-- (bannoc, bnumer) and offer: a suspended receipt keeps its own count. Written
+-- by the sale engine only.
+CREATE TABLE offerte_scontrino (
+    bannoc      INTEGER NOT NULL,
+    bnumer      INTEGER NOT NULL,
+    offerta     INTEGER NOT NULL,
+    pezzi_app   REAL DEFAULT 0,
+    PRIMARY KEY (bannoc, bnumer, offerta)
+);
+
 -- Loyalty-point and preset-discount rules, codice 1 to 5.
 CREATE TABLE funzioni (
     codice      INTEGER PRIMARY KEY,

@@ -7,9 +7,66 @@
 // needs none); refused: the key released, the code box emptied, the focus to
 // the code box.
 
+#include "closing/discounts.h"
+
+#include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
+#include "shell/db/query.h"
+#include "shell/format/rounding.h"
 
 namespace orvella {
+
+namespace chiusura {
+
+std::int64_t subtotaleVendite(db::Database& db, int bnumer, int bannoc) {
+    std::int64_t somma = 0;
+    db::Query righe(db,
+                    "SELECT totrig FROM movimenti WHERE bnumer = ? AND bannoc = ?"
+                    " AND tiporecord IN (2, 3)",
+                    {bnumer, bannoc});
+    while (righe.next())
+        somma += righe.valore(0).centesimi();
+    return somma;
+}
+
+std::int64_t importoScontoPerc(std::int64_t base, double percentuale) {
+    return -formato::arrotondaCentesimi(static_cast<double>(base) * percentuale / 100.0);
+}
+
+bool scontoSulTotale(const QString& eanrig, const QString& descrizione) {
+    return eanrig.trimmed() == codiceScontoCliente ||
+           !descrizione.trimmed().endsWith(QLatin1String("ART."));
+}
+
+std::optional<std::int64_t> rigaScontoTotale(db::Database& db, int bnumer, int bannoc) {
+    db::Query righe(db,
+                    "SELECT rowid, eanrig, descrizione FROM movimenti"
+                    " WHERE bnumer = ? AND bannoc = ? AND tiporecord = 4 ORDER BY bns",
+                    {bnumer, bannoc});
+    while (righe.next())
+        if (scontoSulTotale(righe.valore(1).testo(), righe.valore(2).testo()))
+            return righe.valore(0).intero();
+    return std::nullopt;
+}
+
+bool ricalcolaScontoPerc(db::Database& db, int bnumer, int bannoc, double percentuale) {
+    const auto riga = rigaScontoTotale(db, bnumer, bannoc);
+    if (!riga)
+        return false;
+    const db::Valore importo = db::Valore::daCentesimi(
+        importoScontoPerc(subtotaleVendite(db, bnumer, bannoc), percentuale));
+    db.exec("UPDATE movimenti SET prezzo = ?, totrig = ? WHERE rowid = ?",
+            {importo, importo, *riga});
+    return true;
+}
+
+int togliScontoCliente(db::Database& db, int bnumer, int bannoc) {
+    return static_cast<int>(db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ?"
+                                    " AND tiporecord = 4 AND trim(eanrig) = ? AND bflag3 = 'P'",
+                                    {bnumer, bannoc, codiceScontoCliente}));
+}
+
+} // namespace chiusura
 
 void ven02c::scontoPerc1_Click() {
     // Not built yet: the percent discount on the last article.
@@ -28,15 +85,27 @@ void ven02c::scontoVal2_Click() {
 }
 
 void ven02c::ricalcolaScontoPerc() {
-    // Not built yet: the receipt's subtotal percent discount line recomputed
-    // from its sale lines and percentualeSconto; then caltot and vedo.
+    // With no such line only the refreshes run.
+    chiusura::ricalcolaScontoPerc(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc,
+                                  percentualeSconto);
+    movimenti->requery();
+    aggiornaGriglia();
+    caltot(); // and vedo
 }
 
 void ven02c::scontoPercTotale(const QString& descrizione, const QString& codice) {
-    // Not built yet: a percent discount line on the subtotal with this
-    // description and code, written through movim.
-    (void)descrizione;
-    (void)codice;
+    const std::int64_t importo = chiusura::importoScontoPerc(
+        chiusura::subtotaleVendite(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc),
+        percentualeSconto);
+    // The line before the discount stays described in RigaCorrente.
+    const vendite::Ripristina riga(RigaCorrente);
+    RigaCorrente.prezzoRiga = importo;
+    RigaCorrente.quantitaRiga = 1;
+    RigaCorrente.descrizioneRiga = descrizione;
+    RigaCorrente.codrep = 1;
+    RigaCorrente.eanrig = codice;
+    RigaCorrente.tiporecord = TipoRecord::rigaScontoPerc;
+    movimSconto();
 }
 
 } // namespace orvella

@@ -27,16 +27,16 @@
 //   receipt.cpp           movim, caltot, vedo, the grid window (suw, giuw),
 //                         rinumeraRighe, salvaStatoScontrino, nuovoScontrino,
 //                         azzeraScontrino, calcolo_numero, leggo_scontrino
-//   code_entry.cpp        hook: eanw (Enter, click, focus), the keypad cx,
-//                         Invio ci, the serial scanner MSComm2, controllaImporto,
-//                         M_X
-//   sale_engine.cpp       hook: carica
-//   loyalty_card.cpp      associaTessera (writes the card into the receipt's
-//                         lines; hook: the customer, the discount, the caption's
-//                         customer part); VISUALIZZA CLIENTI with its right;
-//                         hook: the card search (Command5, tessw); Command6
-//   department_keys.cpp   hook: setto_reparti, rep(1..6), avw, inw, plu(1..32)
-//   stock_update.cpp      hook: aggiornaGiacenze (called by the closing)
+//   code_entry.cpp        eanw (Enter, click, focus), the keypad cx, Invio ci,
+//                         the serial scanner MSComm2, controllaImporto, M_X;
+//                         their rules are the functions of code_entry.h
+//   sale_engine.cpp       carica with the offer steps (offers.h)
+//   loyalty_card.cpp      associaTessera (the card into the receipt's lines,
+//                         the customer's discount and caption part); VISUALIZZA
+//                         CLIENTI with its right; the card search (Command5,
+//                         tessw); Command6
+//   department_keys.cpp   setto_reparti, rep(1..6), avw, inw, plu(1..32)
+//   stock_update.cpp      aggiornaGiacenze (the closing calls it in its transaction)
 //   receipt_control.cpp   hook: ULTIMO SCONTRINO (ultSco_Click, public: the fiscal
 //                         reprint calls it), ANNULLA, SOSPENDI, RIPETI ULTIMO,
 //                         the click on the grid (line deletion)
@@ -46,7 +46,7 @@
 //                         tender keys, Torna Indietro, ANNULLA PAGAMENTI
 //   closing/receipt_closing.cpp  Stampa Scontrino: the close of a receipt
 //   closing/discounts.cpp        hook: the four SCONTO keys, ricalcolaScontoPerc,
-//                         scontoPercTotale
+//                         scontoPercTotale (these two are built: discounts.h)
 //   closing/drawer_documents.cpp hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter
 //                         and Esc in the withdrawal description box prelw
 //                         (its click opens the full keyboard); APRI CASSETTO
@@ -458,6 +458,35 @@ private:
     void ristampa_Click();
     void MyButton1_Click();
     void MyButton2_Click();
+
+    // --- code entry, sale engine, offers, loyalty card, department and PLU
+    // keys (code_entry.cpp, sale_engine.cpp, loyalty_card.cpp,
+    // department_keys.cpp)
+    // Enter in the code box outside the drawer modes: a card or an article.
+    void invioCodice();
+    void inserisciCodice();
+    void beepErrore();
+    // The error tones, then the warning.
+    void rifiutaCodice(const QString& messaggio);
+    // A drawer document (withdrawal, deposit, float) is being typed.
+    bool modoCassetto() const;
+    // movim with modoSconto on (a discount or offer line), then as it was.
+    void movimSconto();
+    void applicaPrezzoOfferta(int offerta, const QDateTime& adesso);
+    void scriviRigaOfferta(int offerta, const QDateTime& adesso);
+    // The receipt holds a percent discount on the subtotal (the customer's or
+    // the key's; an article's own percent discount does not count).
+    bool esisteScontoPerc();
+    // A card that brings no discount ends the earlier customer's discount line.
+    void togliScontoCliente();
+    // The card search of the card frame (Ricerca, or Enter in tessw).
+    void cercaTessera(bool daInvio);
+    void azzeraReparti();
+    // The department keys of page `pagina` (false: the page has none).
+    bool mostraReparti(int pagina, bool svuota);
+    void caricaPlu(int reparto);
+    void coloraPluReparto(int reparto);
+    void coloraPlu(quint32 colore);
 
     std::shared_ptr<db::Database> db_;
 };

@@ -77,6 +77,7 @@ std::map<QString, QString> campiAttesi() {
          "data_fine:TEXT ora_fine:TEXT prezzo:REAL soglia:REAL omaggio:REAL sconto:REAL "
          "scoval:REAL puntif:REAL pezzi_app:INTEGER valore_app:INTEGER progressivo:INTEGER "
          "tipo:INTEGER bdator:TEXT bdat_lett:VARCHAR(30) operazione:VARCHAR(1)"},
+        {"offerte_scontrino", "bannoc:INTEGER bnumer:INTEGER offerta:INTEGER pezzi_app:REAL"},
         {"funzioni", "codice:INTEGER descrizione:VARCHAR(20) soglia:REAL data_in:TEXT data_fi:TEXT "
                      "lun:VARCHAR(1) mar:VARCHAR(1) mer:VARCHAR(1) gio:VARCHAR(1) ven:VARCHAR(1) "
                      "sab:VARCHAR(1) dom:VARCHAR(1)"},
@@ -181,6 +182,11 @@ TEST_F(Schema, HotQueriesUseAnIndex) {
         {"SELECT * FROM venmo WHERE tiporecord = 13 AND bdator = ?", "venmo_tipo"},
         {"SELECT * FROM offerte WHERE offerta = ?", "PRIMARY KEY"},
         {"SELECT * FROM reparti WHERE reparto = ?", "PRIMARY KEY"},
+        {"SELECT pezzi_app FROM offerte_scontrino WHERE bannoc = ? AND bnumer = ? AND offerta = ?",
+         "sqlite_autoindex_offerte_scontrino_1"},
+        {"SELECT 1 FROM codean WHERE eanare >= ? AND eanare < ? AND length(eanare) = 13"
+         " ORDER BY eanare LIMIT 1",
+         "sqlite_autoindex_codean_1"},
     };
     const Lettura lettura = db();
     for (const Caso& caso : casi) {

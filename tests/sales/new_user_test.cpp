@@ -4,43 +4,18 @@
 // screen back.
 
 #include "sales_fixture.h"
-#include "shell/home_screen.h"
-#include "shell/login_screen.h"
 #include "support/modal_helper.h"
-
-#include <QDir>
-#include <QTest>
 
 namespace orvella::test {
 namespace {
 
-class NuovoUtente : public SalesTest {
-protected:
-    void SetUp() override {
-        SalesTest::SetUp();
-        cartellaPrima_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(installazione_->cartella())); // the till's "drive"
-        azzeraRecord();
-    }
-    void TearDown() override {
-        SalesTest::TearDown();
-        QDir::setCurrent(cartellaPrima_);
-    }
-    QString cartellaPrima_;
-};
+class NuovoUtente : public AvvioCassa<> {};
 
 TEST_F(NuovoUtente, VenditaOpensTheSalesScreenAndEsciGoesBackHome) {
-    com02& login = forms::schermo<com02>();
-    login.show();
-    login.DBCombo1->setBoundText(QStringLiteral("2"));
-    QTest::keyClicks(login.passw, QStringLiteral("1111"));
-    login.Command4->click();
-    ASSERT_TRUE(forms::formCaricato<main>()) << "the demo cashier logs in";
+    ven02c* vendita = entraInVendita(QStringLiteral("2"), QStringLiteral("1111"));
+    ASSERT_TRUE(vendita) << "the demo cashier logs in and VENDITA opens the sales screen";
     main& home = forms::schermo<main>();
-
-    home.vendita->click();
-    ASSERT_TRUE(forms::formCaricato<ven02c>());
-    ven02c& s = forms::schermo<ven02c>();
+    ven02c& s = *vendita;
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.size(), QSize(800, 600));
     EXPECT_EQ(s.caption(), "Gestione Vendite - Numero 1 del 14/03/2026 - Operatore: CASSIERE");

@@ -79,7 +79,7 @@ TEST_F(Numerazione, TheNumberAndTheDailyProgressive) {
 }
 
 TEST_F(Numerazione, TheScreenResumesThePendingReceiptWithEverythingItHad) {
-    const QString carta = QStringLiteral("0401000000029");
+    const QString carta = QStringLiteral("0401000000036"); // a customer without discount
     inserisci(5, 1, "P", {}, {}, 9);
     inserisci(5, 2, "P", {}, {}, 9, carta); // the card came after the first line
     inserisci(5, 3, "P", {}, {}, 9, carta);
@@ -92,7 +92,8 @@ TEST_F(Numerazione, TheScreenResumesThePendingReceiptWithEverythingItHad) {
     EXPECT_EQ(s.tesseraScontrino, carta) << "a card after the first line is not lost";
     EXPECT_EQ(s.flex1->rows(), 4);
     EXPECT_EQ(s.totcow->text(), "3,00");
-    EXPECT_EQ(s.caption(), "Gestione Vendite - Numero 5 del 14/03/2026 - Operatore: CASSIERE");
+    EXPECT_EQ(s.caption(), "Gestione Vendite - Numero 5 del 14/03/2026 - Operatore: CASSIERE"
+                           " - Cliente: VERDI GIUSEPPE");
     for (const Riga& r : leggiRighe(*database()))
         EXPECT_EQ(r.at("tessera").testo(), carta) << "the card is on every line now";
 

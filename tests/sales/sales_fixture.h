@@ -7,12 +7,17 @@
 #include "platform/system/clock.h"
 #include "sales/sales_screen.h"
 #include "shell/db/query.h"
+#include "shell/home_screen.h"
+#include "shell/login_screen.h"
 #include "shell/records/records.h"
 #include "support/temp_installation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace orvella::test {
 
@@ -87,6 +92,36 @@ inline std::vector<Riga> leggiRighe(db::Database& db, const std::string& dove = 
     return righe;
 }
 
+// The till started in `cartella` (its "drive", the current folder) for as
+// long as this lives; the folder before comes back after.
+class CartellaCassa {
+public:
+    explicit CartellaCassa(const QString& cartella) : prima_(QDir::currentPath()) {
+        EXPECT_TRUE(QDir::setCurrent(cartella)) << cartella.toStdString();
+    }
+    ~CartellaCassa() { QDir::setCurrent(prima_); }
+    CartellaCassa(const CartellaCassa&) = delete;
+    CartellaCassa& operator=(const CartellaCassa&) = delete;
+
+private:
+    QString prima_;
+};
+
+// As the operator does it: LOGIN on the login screen with the operator
+// `codice` and `password`, then VENDITA on the home screen. The sales screen,
+// or nullptr when the login or VENDITA did not open it.
+inline ven02c* entraInVendita(const QString& codice, const QString& password) {
+    com02& login = forms::schermo<com02>();
+    login.show();
+    login.DBCombo1->setBoundText(codice);
+    QTest::keyClicks(login.passw, password);
+    login.Command4->click();
+    if (!forms::formCaricato<main>())
+        return nullptr;
+    forms::schermo<main>().vendita->click();
+    return forms::formCaricato<ven02c>() ? &forms::schermo<ven02c>() : nullptr;
+}
+
 class SalesTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -137,6 +172,23 @@ public:
     }
 
     std::unique_ptr<InstallazioneTemporanea> installazione_;
+};
+
+// A fixture `Base` (SalesTest or one made from it) started as the program
+// starts: in the till's folder, with the records of a fresh program, so that
+// the test logs in on the login screen.
+template <class Base = SalesTest> class AvvioCassa : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        cartella_.emplace(this->installazione_->cartella());
+        azzeraRecord();
+    }
+    void TearDown() override {
+        Base::TearDown();
+        cartella_.reset();
+    }
+    std::optional<CartellaCassa> cartella_;
 };
 
 } // namespace orvella::test

@@ -333,7 +333,17 @@ bool MSComm::leggiDisponibili() {
         if (letti < 0 && errno == EINTR) {
             continue;
         }
-        if (letti == 0 || errno != EAGAIN) {
+        if (letti == 0) {
+            // A raw terminal with nothing waiting reads 0 (VMIN 0), as a hung-up
+            // one does: only the hang-up keeps reporting itself.
+            pollfd stato{fd_, POLLIN, 0};
+            const bool chiuso = ::poll(&stato, 1, 0) > 0 && (stato.revents & (POLLHUP | POLLERR));
+            if (chiuso && notifica_) {
+                notifica_->setEnabled(false);
+            }
+            return nuovi;
+        }
+        if (errno != EAGAIN) {
             // Hung up or failing: stop watching, or the event would repeat
             // for ever; the next open starts afresh.
             if (notifica_) {

@@ -254,6 +254,15 @@ constexpr const char* bdat_lett = "bdat_lett";
 constexpr const char* operazione = "operazione";
 } // namespace offerte
 
+// The offers' piece counts of each receipt (the sale engine's).
+namespace offerte_scontrino {
+constexpr const char* tabella = "offerte_scontrino";
+constexpr const char* bannoc = "bannoc";
+constexpr const char* bnumer = "bnumer";
+constexpr const char* offerta = "offerta";
+constexpr const char* pezzi_app = "pezzi_app";
+} // namespace offerte_scontrino
+
 namespace funzioni {
 constexpr const char* tabella = "funzioni";
 constexpr const char* codice = "codice";

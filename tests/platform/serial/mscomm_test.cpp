@@ -182,6 +182,15 @@ TEST_F(SerialPort, ScannerBytesRaiseTheEventAndAreTakenWhole) {
     }
     EXPECT_EQ(port.input(), "123\r");
 
+    // Every read raises the event again, however many came before.
+    for (const QByteArray& lettura : {QByteArray("1\r"), QByteArray("22\r"), QByteArray("333\r")}) {
+        QSignalSpy ancora(&port, &MSComm::onComm);
+        ASSERT_TRUE(printer.invia(lettura));
+        ASSERT_TRUE(ancora.wait(5000)) << lettura.toStdString();
+        ASSERT_TRUE(attendiFinche([&] { return port.inBufferCount() == lettura.size(); }));
+        EXPECT_EQ(port.input(), lettura);
+    }
+
     // Closing forgets what was not taken.
     ASSERT_TRUE(printer.invia("999"));
     ASSERT_TRUE(attendiFinche([&] { return port.inBufferCount() == 3; }));

@@ -1,0 +1,122 @@
+#include "sales/offers.h"
+
+#include "shell/db/query.h"
+#include "shell/db/schema_names.h"
+#include "shell/format/rounding.h"
+
+#include <cmath>
+
+namespace orvella::vendite {
+
+namespace o = db::offerte;
+
+namespace {
+
+const QTime inizioGiorno(0, 0, 0);
+const QTime fineGiorno(23, 59, 59);
+
+bool nelleDate(const Offerta& offerta, const QDate& oggi) {
+    return offerta.dataInizio.isValid() && offerta.dataFine.isValid() &&
+           oggi >= offerta.dataInizio && oggi <= offerta.dataFine;
+}
+
+} // namespace
+
+std::optional<Offerta> leggiOfferta(db::Database& db, int numero) {
+    db::Query riga(db, "SELECT * FROM offerte WHERE offerta = ?", {numero});
+    if (!riga.next())
+        return std::nullopt;
+    Offerta offerta;
+    offerta.offerta = numero;
+    offerta.descrizione = riga.campo(o::descrizione).testo();
+    offerta.dataInizio = riga.campo(o::data_inizio).data();
+    offerta.dataFine = riga.campo(o::data_fine).data();
+    const QTime da = riga.campo(o::ora_inizio).ora();
+    const QTime a = riga.campo(o::ora_fine).ora();
+    offerta.oraInizio = da.isValid() ? da : inizioGiorno;
+    offerta.oraFine = a.isValid() ? a : fineGiorno;
+    offerta.prezzo = riga.campo(o::prezzo).centesimi();
+    offerta.soglia = riga.campo(o::soglia).reale();
+    offerta.omaggio = riga.campo(o::omaggio).reale();
+    offerta.sconto = riga.campo(o::sconto).reale();
+    offerta.scoval = riga.campo(o::scoval).centesimi();
+    return offerta;
+}
+
+bool regolaPeriodo(const Offerta& offerta, const QDateTime& adesso) {
+    const QDate oggi = adesso.date();
+    const QTime ora = adesso.time();
+    return nelleDate(offerta, oggi) && !(oggi == offerta.dataInizio && ora < offerta.oraInizio) &&
+           !(oggi == offerta.dataFine && ora > offerta.oraFine);
+}
+
+bool regolaGiornaliera(const Offerta& offerta, const QDateTime& adesso) {
+    const QTime ora = adesso.time();
+    return nelleDate(offerta, adesso.date()) && ora >= offerta.oraInizio && ora <= offerta.oraFine;
+}
+
+std::optional<std::int64_t> prezzoOfferta(const Offerta& offerta, const QDateTime& adesso) {
+    // A bundle price (threshold, no gift) leaves the pieces at their own price.
+    if (offerta.soglia > 0 && offerta.omaggio == 0)
+        return std::nullopt;
+    if (!regolaPeriodo(offerta, adesso))
+        return std::nullopt;
+    return offerta.prezzo;
+}
+
+std::int64_t arrotondaPari(double centesimi) {
+    // The binary noise of the product goes first (0,1 cent of 10 % is 0.1).
+    const double pulito = std::round(centesimi * 1e6) / 1e6;
+    return static_cast<std::int64_t>(std::nearbyint(pulito)); // ties to even
+}
+
+EsitoOfferta calcolaRigaOfferta(const Offerta& offerta, double pezzi, double quantita,
+                                std::int64_t prezzo) {
+    EsitoOfferta esito;
+    if (offerta.soglia > 0) {
+        const double n = std::nearbyint(pezzi + quantita); // halves to the even number
+        if (n >= offerta.soglia) {
+            const double k = std::floor(n / offerta.soglia);
+            if (offerta.omaggio > 0)
+                esito.riga = RigaOfferta{offerta.descrizione, -prezzo, offerta.omaggio * k};
+            else
+                esito.riga = RigaOfferta{
+                    offerta.descrizione,
+                    offerta.prezzo - formato::arrotondaCentesimi(offerta.soglia * prezzo), k};
+            esito.pezzi = n - offerta.soglia * k;
+        } else {
+            esito.pezzi = pezzi + quantita;
+        }
+        return esito;
+    }
+    if (offerta.sconto > 0)
+        esito.riga = RigaOfferta{offerta.descrizione,
+                                 -arrotondaPari(prezzo * offerta.sconto / 100.0), quantita};
+    else if (offerta.scoval != 0)
+        esito.riga = RigaOfferta{offerta.descrizione, -offerta.scoval, quantita};
+    return esito;
+}
+
+double pezziOfferta(db::Database& db, int bannoc, int bnumer, int offerta) {
+    return db
+        .valore("SELECT pezzi_app FROM offerte_scontrino"
+                " WHERE bannoc = ? AND bnumer = ? AND offerta = ?",
+                {bannoc, bnumer, offerta})
+        .reale();
+}
+
+void salvaPezziOfferta(db::Database& db, int bannoc, int bnumer, int offerta, double pezzi) {
+    db.exec("INSERT INTO offerte_scontrino (bannoc, bnumer, offerta, pezzi_app)"
+            " VALUES (?, ?, ?, ?)"
+            " ON CONFLICT (bannoc, bnumer, offerta) DO UPDATE SET pezzi_app = excluded.pezzi_app",
+            {bannoc, bnumer, offerta, pezzi});
+}
+
+void liberaPezziOfferte(db::Database& db, int bannoc, int bnumer) {
+    db.exec("DELETE FROM offerte_scontrino WHERE (bannoc = ? AND bnumer = ?)"
+            " OR NOT EXISTS (SELECT 1 FROM movimenti m WHERE m.bannoc = offerte_scontrino.bannoc"
+            " AND m.bnumer = offerte_scontrino.bnumer AND m.bflag3 = 'P')",
+            {bannoc, bnumer});
+}
+
+} // namespace orvella::vendite
