@@ -1,8 +1,9 @@
 // The close of a receipt on the real sales screen and database: the lines of
 // each payment, the postings and the next receipt; the refusals, which write
 // nothing; a database failure in the middle, which leaves the receipt open as
-// it was; the print on the serial test printer, a print that cannot be sent,
-// and a printer that holds XOFF. Sale lines are written through movim.
+// it was; the print on the serial test printer and a print that cannot be
+// sent (a printer holding XOFF: full_sale_test.cpp). Sale lines are written
+// through movim.
 
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
@@ -313,38 +314,6 @@ TEST_F(ChiusuraStampata, APrintThatCannotBeSentIsToldWithItsCauseAndTheReceiptSt
     EXPECT_EQ(righeComeTesto(*db_, numero, true), "13:1208 17:1208");
     EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bflag3 <> 'S'").intero(), 0);
     EXPECT_EQ(bnumer(), numero + 1);
-}
-
-TEST_F(ChiusuraStampata, APrinterHoldingXoffFailsThePrintAtItsLimitAndTheTillGoesOn) {
-    ven02c& s = dueArticoli();
-    const int numero = bnumer();
-    ASSERT_TRUE(stampante_.trattieniXoff());
-    {
-        ModalHelper dialoghi(60000);
-        dialoghi.press("OK");
-        s.contw->click();
-        ASSERT_EQ(dialoghi.seen().size(), 1);
-        const QString testo = dialoghi.seen()[0].texts.value(0);
-        EXPECT_TRUE(testo.contains("non è stato stampato: ")) << testo.toStdString();
-        EXPECT_TRUE(testo.contains("tempo scaduto")) << "the writer's time limit";
-        EXPECT_TRUE(testo.contains("GESTIONE PROBLEMI")) << testo.toStdString();
-    }
-    // Closed and consistent: every line, the totals and the next receipt.
-    EXPECT_EQ(righeComeTesto(*db_, numero, true), "13:1208 17:1208");
-    EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bflag3 <> 'S'").intero(), 0);
-    EXPECT_EQ(db_->valore("SELECT contanti FROM totali").centesimi(), 1208);
-    EXPECT_EQ(bnumer(), numero + 1);
-    EXPECT_EQ(s.focusWidget(), s.eanw);
-
-    // The printer takes again: the next receipt is rung up and printed whole.
-    ASSERT_TRUE(stampante_.rilasciaXon());
-    stampante_.svuota();
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000042", "LATTE", 159, 1, 3});
-    s.contw->click();
-    ASSERT_TRUE(attendiFinche(
-        [&] { return analizzaFlusso(stampante_.ricevuti()).scontrini.value(0).chiuso; }));
-    EXPECT_EQ(analizzaFlusso(stampante_.ricevuti()).scontrini[0].totale, 159);
-    EXPECT_EQ(righeComeTesto(*db_, numero + 1, true), "13:159 17:159");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // SIGKILL after a random delay, many times over. After each kill every
 // receipt of the journal is either wholly open (its sale lines pending, no
 // closing line) or wholly closed (its closing lines, every line closed), and
-// the postings (operator, department, card points, till totals) are exactly
+// the postings (operator, department, card points, stock, till totals) are exactly
 // those of the closed receipts. The parent then closes the receipt the screen
 // takes up again, which posts it once.
 
@@ -91,6 +91,9 @@ protected:
                   chiusi * totaleScontrino);
         EXPECT_EQ(db->valore("SELECT punticalc FROM clienti WHERE tessera = ?", {carta}).intero(),
                   chiusi * puntiScontrino);
+        EXPECT_EQ(db->valore("SELECT giacenza FROM codean WHERE eanare = '8001234000011'").reale(),
+                  48 - 3 * chiusi)
+            << "the stock of the closed receipts' articles";
         EXPECT_EQ(db->valore("SELECT count(*) FROM movimenti WHERE tessera IS NOT ? AND"
                              " bflag3 = 'S'",
                              {carta})
