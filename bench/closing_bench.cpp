@@ -16,13 +16,12 @@
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
 #include "shell/db/transazione.h"
+#include "support/bench_report.h"
 #include "support/temp_installation.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <sqlite3.h>
 
@@ -68,13 +67,6 @@ InstallazioneTemporanea& grande() {
     return *installazione;
 }
 
-void lasciaAndare() {
-    for (forms::Form* f : forms::loadedForms())
-        f->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 // The lines of a receipt of `righe` articles, rung up through movim in one
 // transaction (outside the timing).
 void battiScontrino(ven02c& s, int righe) {
@@ -104,7 +96,7 @@ void Chiusura(benchmark::State& state) {
         QCoreApplication::processEvents(); // the next receipt laid out and painted
         state.ResumeTiming();
     }
-    lasciaAndare();
+    scaricaSchermi();
 }
 BENCHMARK(Chiusura)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +136,7 @@ void ScrittureDirette(benchmark::State& state) {
         Scrittura chiuse(db, "UPDATE movimenti SET bflag3 = 'S' WHERE bnumer = ? AND bannoc = ?");
         Scrittura cliente(db, "UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ?"
                               " WHERE codcliente = ?");
-        Scrittura giacenza(db,
-                           "UPDATE codean SET qtaUscita = ?, giacenza = ? WHERE eanare = ?");
+        Scrittura giacenza(db, "UPDATE codean SET qtaUscita = ?, giacenza = ? WHERE eanare = ?");
         Scrittura reparto(db, "UPDATE reparti SET incasso = ?, \"quantità\" = ? WHERE reparto = ?");
         Scrittura commesso(db, "UPDATE commessi SET tot_scontrini = ?, tot_incasso = ?"
                                " WHERE codcommesso = ?");
@@ -187,49 +178,20 @@ void ScrittureDirette(benchmark::State& state) {
 }
 BENCHMARK(ScrittureDirette)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration by name, and prints as usual.
-class Raccolta : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median when the runs are repeated, else the one run.
-        for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if (r.run_type == Run::RT_Iteration && !tempi.count(r.run_name.str()))
-                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                tempi[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double rapporto(const std::string& a, const std::string& b) const {
-        const auto ta = tempi.find(a), tb = tempi.find(b);
-        return ta == tempi.end() || tb == tempi.end() || tb->second <= 0 ? 0
-                                                                          : ta->second / tb->second;
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 } // namespace orvella::test
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    orvella::orologio::imposta(orvella::test::momentoDiProva(), false);
-    benchmark::Initialize(&argc, argv);
-    orvella::test::Raccolta raccolta;
-    benchmark::RunSpecifiedBenchmarks(&raccolta);
-    std::printf("\nClosing a receipt (1,000,000 journal lines, 100,000 articles):\n"
-                "  100 lines / 10 lines:              %.2f  (target: at most 10)\n"
-                "  close / direct writes, 10 lines:   %.2f  (target: at most 2)\n"
-                "  close / direct writes, 100 lines:  %.2f  (target: at most 2)\n",
-                raccolta.rapporto("Chiusura/100", "Chiusura/10"),
-                raccolta.rapporto("Chiusura/10", "ScrittureDirette/10"),
-                raccolta.rapporto("Chiusura/100", "ScrittureDirette/100"));
-    std::fflush(stdout);
-    orvella::test::installazione.reset();
-    benchmark::Shutdown();
-    return 0;
+    using namespace orvella::test;
+    return eseguiBenchmark(argc, argv, momentoDiProva(), [](const TempiMediani& tempi) {
+        std::printf("\nClosing a receipt (1,000,000 journal lines, 100,000 articles):\n"
+                    "  100 lines / 10 lines:              %.2f  (target: at most 10)\n"
+                    "  close / direct writes, 10 lines:   %.2f  (target: at most 2)\n"
+                    "  close / direct writes, 100 lines:  %.2f  (target: at most 2)\n",
+                    tempi.rapporto("Chiusura/100", "Chiusura/10"),
+                    tempi.rapporto("Chiusura/10", "ScrittureDirette/10"),
+                    tempi.rapporto("Chiusura/100", "ScrittureDirette/100"));
+        std::fflush(stdout);
+        installazione.reset();
+    });
 }
