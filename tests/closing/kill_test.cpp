@@ -11,7 +11,6 @@
 
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
-#include "platform/system/config.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -38,14 +37,10 @@ void riempi(ven02c& s) {
 
 // The child: closes receipts forever. Run only by the parent below.
 TEST(ChiusuraFiglio, DISABLED_ChiudeScontriniSenzaFine) {
-    const QString dirCassa = qEnvironmentVariable(cartellaFiglio);
-    if (dirCassa.isEmpty())
+    ven02c* figlio = schermoDelFiglio(cartellaFiglio);
+    if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
-    orologio::imposta(momentoDiProva(), false);
-    config::impostaCartella(dirCassa);
-    sessione(dirCassa);
-    ven02c& s = forms::schermo<ven02c>();
-    s.show();
+    ven02c& s = *figlio;
     std::printf("PRONTO\n");
     std::fflush(stdout);
     for (;;) {
@@ -115,13 +110,8 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
     for (int giro = 0; giro < giri; ++giro) {
         SCOPED_TRACE(giro);
         QProcess figlio;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QString::fromLatin1(cartellaFiglio), installazione_->dirCassa());
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        figlio.setProcessEnvironment(ambiente);
-        figlio.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=ChiusuraFiglio.*")});
+        avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
+                    QStringLiteral("ChiusuraFiglio.*"));
         ASSERT_TRUE(figlio.waitForStarted(10000));
         QByteArray uscita;
         const QDeadlineTimer limite(20000);
