@@ -48,4 +48,13 @@ inline std::string righeComeTesto(db::Database& db, int bnumer, bool soloChiusur
     return t;
 }
 
+// The message of a receipt closed and recorded whose print could not be sent.
+inline void controllaNonStampato(const QString& testo, int bnumer) {
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso e "
+                                                "registrato, ma non è stato stampato: ")
+                                     .arg(bnumer)))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith("Per stamparlo usare GESTIONE PROBLEMI...")) << testo.toStdString();
+}
+
 } // namespace orvella::test

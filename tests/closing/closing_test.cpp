@@ -305,12 +305,7 @@ TEST_F(ChiusuraStampata, APrintThatCannotBeSentIsToldWithItsCauseAndTheReceiptSt
     dialoghi.press("OK");
     s.contw->click();
     ASSERT_EQ(dialoghi.seen().size(), 1);
-    const QString testo = dialoghi.seen()[0].texts.value(0);
-    EXPECT_TRUE(testo.startsWith(QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso e "
-                                                "registrato, ma non è stato stampato: ")
-                                     .arg(numero)))
-        << testo.toStdString();
-    EXPECT_TRUE(testo.endsWith("Per stamparlo usare GESTIONE PROBLEMI...")) << testo.toStdString();
+    controllaNonStampato(dialoghi.seen()[0].texts.value(0), numero);
     EXPECT_EQ(righeComeTesto(*db_, numero, true), "13:1208 17:1208");
     EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bflag3 <> 'S'").intero(), 0);
     EXPECT_EQ(bnumer(), numero + 1);

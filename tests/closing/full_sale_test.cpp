@@ -201,13 +201,8 @@ TEST_F(VenditaCompleta, APrinterHoldingXoffIsToldAndTheTillSellsOn) {
         s.stampa->click();
         ASSERT_EQ(dialoghi.seen().size(), 1);
         const QString testo = dialoghi.seen()[0].texts.value(0);
-        EXPECT_TRUE(testo.startsWith(QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso "
-                                                    "e registrato, ma non è stato stampato: ")
-                                         .arg(numero)))
-            << testo.toStdString();
-        EXPECT_TRUE(testo.contains("tempo scaduto")) << testo.toStdString();
-        EXPECT_TRUE(testo.endsWith("Per stamparlo usare GESTIONE PROBLEMI..."))
-            << testo.toStdString();
+        controllaNonStampato(testo, numero);
+        EXPECT_TRUE(testo.contains("tempo scaduto")) << "the writer's time limit";
     }
     controllaChiusura(s, numero, prima);
 
