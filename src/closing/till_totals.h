@@ -1,8 +1,65 @@
 #pragma once
-// The till totals: one row of `totali` per till, rebuilt from the year's
-// journal lines above kind 10, and shown in the sales screen's frame totax.
+// The till totals: how much money of each kind the till has taken in and paid
+// out since the journal was last emptied by a fiscal closing, and the balance
+// saldo, the limit of a withdrawal. One row of `totali` per till (nrcassa),
+// rebuilt whole from the journal at every recomputation (the sales screen's
+// cal_saldo) and shown in the frame totax.
 //
-// Not built yet: the sales screen's cal_saldo (till_totals.cpp) is a no-op;
-// it runs where the totals are to be recomputed (after every closed or
-// annulled receipt, at VISUALIZZA TOTALI, before a withdrawal is tested
-// against the balance), so the recomputation only has to be written there.
+// The sums are those of the journal lines of one accounting year and till
+// record (codutente) whose kind is above 10, by kind, every line counted
+// whatever its receipt, day, operator or state, except the lines of annulled
+// receipts (bflag1 "A"), which count nowhere; a line without an amount is
+// passed over. Amounts are whole cents, exact to the cent.
+//
+//   contanti      notes and coins (17) less the change (18)
+//   bancomat 16, carte 15, tickets 14, prelievi 19, versamenti 20, acconti 21,
+//   apertura 22 (the float), restoTicket 23, rientroTicket 24
+//   saldo         tickets + contanti + carte + bancomat + acconti + apertura
+//                 + versamenti - prelievi + restoTicket - rientroTicket
+//
+// Cost: a recomputation reads a handful of sums, not the journal. The
+// connection keeps the sums of the journal by year, till record and kind in a
+// temporary table of its own (never in the file) that triggers of the
+// connection keep in step with every write it makes, in the same transaction;
+// they are read again from the whole journal the first time, and whenever
+// another connection (another program) has changed the database since.
+
+#include "shell/db/database.h"
+
+#include <cstdint>
+
+namespace orvella::chiusura {
+
+struct TotaliCassa {
+    std::int64_t contanti = 0;
+    std::int64_t bancomat = 0;
+    std::int64_t carte = 0;
+    std::int64_t tickets = 0;
+    std::int64_t prelievi = 0;
+    std::int64_t versamenti = 0;
+    std::int64_t acconti = 0;
+    std::int64_t apertura = 0;
+    std::int64_t restoTicket = 0;
+    std::int64_t rientroTicket = 0;
+
+    std::int64_t saldo() const {
+        return tickets + contanti + carte + bancomat + acconti + apertura + versamenti - prelievi +
+               restoTicket - rientroTicket;
+    }
+    bool operator==(const TotaliCassa&) const = default;
+};
+
+// The totals of year `bannoc` and till record `codutente` from the journal.
+TotaliCassa calcolaTotali(db::Database& db, int bannoc, int codutente);
+
+// The same, summed straight from every journal line (the sums above, without
+// the connection's kept sums): what calcolaTotali must always equal.
+TotaliCassa calcolaTotaliDalGiornale(db::Database& db, int bannoc, int codutente);
+
+// Rewrites the row of till `nrcassa` (added when missing) with `totali`.
+void scriviTotali(db::Database& db, int nrcassa, const TotaliCassa& totali);
+
+// calcolaTotali then scriviTotali, in one transaction; returns the totals.
+TotaliCassa ricalcolaTotali(db::Database& db, int bannoc, int codutente, int nrcassa);
+
+} // namespace orvella::chiusura

@@ -119,12 +119,15 @@ TotaleScontrino totaleScontrino(db::Database& db, int bnumer, int bannoc) {
 NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const QDate& oggi) {
     NumeroScontrino numero;
     {
+        // The pending lines are found through their own index (bannoc,
+        // bflag3): the "+" keeps the number order from walking the year's
+        // whole journal through the receipt index instead.
         db::Query pendente(db,
                            "SELECT bnumer, progressivo FROM movimenti"
                            " WHERE bannoc = ? AND codutente = ? AND bflag3 = 'P'"
                            " AND (bflag1 IS NULL OR bflag1 <> 'A')"
                            " AND (bflag2 IS NULL OR bflag2 <> 'S')"
-                           " ORDER BY bnumer DESC, bns LIMIT 1",
+                           " ORDER BY +bnumer DESC, bns LIMIT 1",
                            {bannoc, codutente});
         if (pendente.next()) {
             numero.bnumer = static_cast<int>(pendente.valore(0).intero());

@@ -42,16 +42,16 @@
 //                         the click on the grid (line deletion)
 //   price_lookup.cpp      VISUALIZZA PREZZO with its right; hook: the lookup
 //                         (riceanw, Command3); Command4
-//   closing/payment_panel.cpp    hook: CONTANTI, TICKET, ALTRI PAGAMENTI, the
-//                         tender keys, Torna Indietro, ANNULLA PAGAMENTI,
-//                         Stampa Scontrino
+//   closing/payment_panel.cpp    CONTANTI, TICKET, ALTRI PAGAMENTI, the
+//                         tender keys, Torna Indietro, ANNULLA PAGAMENTI
+//   closing/receipt_closing.cpp  Stampa Scontrino: the close of a receipt
 //   closing/discounts.cpp        hook: the four SCONTO keys, ricalcolaScontoPerc,
 //                         scontoPercTotale (these two are built: discounts.h)
 //   closing/drawer_documents.cpp hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter
 //                         and Esc in the withdrawal description box prelw
 //                         (its click opens the full keyboard); APRI CASSETTO
 //                         with its right (hook: the drawer command)
-//   closing/till_totals.cpp      cal_saldo (a no-op for now), VISUALIZZA TOTALI
+//   closing/till_totals.cpp      cal_saldo, VISUALIZZA TOTALI
 //                         with its right, Chiudi of the totals frame
 //   printing/printer_trouble.cpp GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale
 //                         with its right (hook: the question and the reprint);
@@ -68,6 +68,7 @@
 // db::Transazione (the closing) then rolls back as a whole, since movim's
 // commit nests inside it.
 
+#include "closing/tenders.h"
 #include "platform/forms/forms.h"
 #include "platform/serial/mscomm.h"
 #include "sales/sales_rights.h"
@@ -418,6 +419,20 @@ private:
     void Command2_Click();
     void annPag_Click();
     void stampa_Click();
+
+    // closing: the payment panel and the close of a receipt
+    // (closing/payment_panel.cpp, closing/receipt_closing.cpp).
+    // The payment the panel's captions hold, with the total of totcow.
+    chiusura::Pagamento leggiPagamento();
+    // Empty amount captions become "0".
+    void zeroNeiVuoti();
+    // The refusal of CONTANTI, TICKET, ALTRI PAGAMENTI when the total is 0.
+    bool totaleNullo();
+    // The steps of the tender key whose amount caption is `caption`; false
+    // when the key recorded nothing.
+    bool pagaCon(forms::MyCommandButton* caption);
+    // The close of a receipt whose payment covers it.
+    void chiudiScontrino(const chiusura::Pagamento& pagamento);
 
     // closing/discounts.cpp
     void scontoPerc1_Click();

@@ -8,23 +8,35 @@
 #include "shell/db/schema_names.h"
 #include "shell/db/transazione.h"
 
+#include <vector>
+
 namespace orvella {
 
 namespace vendite {
 
 void aggiornaGiacenze(db::Database& db, db::Recordset& righe) {
     namespace m = db::movimenti;
+    // The lines are read whole before the first write: a write makes the
+    // set read its next rows again, which on a long receipt costs a page
+    // read per line.
+    struct Movimento {
+        std::int64_t tipo;
+        QString codice;
+        double quantita;
+    };
+    std::vector<Movimento> movimenti;
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+        movimenti.push_back({righe.intero(m::tiporecord), righe.testo(m::eanrig).trimmed(),
+                             righe.reale(m::quantita)});
     db::Transazione transazione(db);
-    for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
-        const auto tipo = righe.intero(m::tiporecord);
-        const QString codice = righe.testo(m::eanrig).trimmed();
-        if (tipo == TipoRecord::rigaArticolo)
+    for (const Movimento& riga : movimenti) {
+        if (riga.tipo == TipoRecord::rigaArticolo)
             db.exec("UPDATE codean SET qtaUscita = coalesce(qtaUscita, 0) + ?1,"
                     " giacenza = coalesce(qtaEntrata, 0) - (coalesce(qtaUscita, 0) + ?1)"
                     " WHERE eanare = ?2",
-                    {righe.reale(m::quantita), codice});
-        else if (tipo == TipoRecord::rigaAcconto)
-            db.exec("DELETE FROM codean WHERE eanare = ?", {codice});
+                    {riga.quantita, riga.codice});
+        else if (riga.tipo == TipoRecord::rigaAcconto)
+            db.exec("DELETE FROM codean WHERE eanare = ?", {riga.codice});
     }
     transazione.commit();
 }

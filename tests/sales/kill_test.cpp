@@ -7,7 +7,6 @@
 // 1..n without a gap or a double, and the sales screen resumes that receipt
 // with all of them.
 
-#include "platform/system/config.h"
 #include "sales_fixture.h"
 
 #include <QDeadlineTimer>
@@ -23,14 +22,10 @@ const char* const cartellaFiglio = "ORVELLA_PROVA_UCCISIONE";
 
 // The child: appends lines forever. Run only by the parent below.
 TEST(UccisioneFiglio, DISABLED_AppendeRigheSenzaFine) {
-    const QString dirCassa = qEnvironmentVariable(cartellaFiglio);
-    if (dirCassa.isEmpty())
+    ven02c* figlio = schermoDelFiglio(cartellaFiglio);
+    if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
-    orologio::imposta(momentoDiProva(), false);
-    config::impostaCartella(dirCassa);
-    sessione(dirCassa);
-    ven02c& s = forms::schermo<ven02c>();
-    s.show();
+    ven02c& s = *figlio;
     std::printf("PRONTO %d %d\n", ScontrinoCorrente.bnumer, ScontrinoCorrente.bns);
     std::fflush(stdout);
     for (int prossima = ScontrinoCorrente.bns;; prossima = ScontrinoCorrente.bns + 1) {
@@ -64,14 +59,9 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
     for (int giro = 0; giro < giri; ++giro) {
         SCOPED_TRACE(giro);
         QProcess figlio;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QString::fromLatin1(cartellaFiglio), installazione_->dirCassa());
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        figlio.setProcessEnvironment(ambiente);
         figlio.setProcessChannelMode(QProcess::SeparateChannels);
-        figlio.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=UccisioneFiglio.*")});
+        avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
+                    QStringLiteral("UccisioneFiglio.*"));
         ASSERT_TRUE(figlio.waitForStarted(10000));
 
         QByteArray uscita;

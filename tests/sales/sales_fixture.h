@@ -5,6 +5,7 @@
 // the journal back.
 
 #include "platform/system/clock.h"
+#include "platform/system/config.h"
 #include "sales/sales_screen.h"
 #include "shell/db/query.h"
 #include "shell/home_screen.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,6 +42,34 @@ inline void sessione(const QString& dirCassa, int operatore = 2,
     ImpostazioniCassa.largScontrino = 32;
     OperatoreCorrente.codcommesso = operatore;
     OperatoreCorrente.dsccommesso = nome;
+}
+
+// The kill tests' child: the test program run again on one disabled test of
+// its own, in the installation `dirCassa`, told through the environment
+// variable `variabile`.
+inline void avviaFiglio(QProcess& figlio, const char* variabile, const QString& dirCassa,
+                        const QString& filtro) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(variabile), dirCassa);
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=") + filtro});
+}
+
+// In the child: the session on the installation `variabile` names and the
+// sales screen shown on it; nullptr when the program is not a child.
+inline ven02c* schermoDelFiglio(const char* variabile) {
+    const QString dirCassa = qEnvironmentVariable(variabile);
+    if (dirCassa.isEmpty())
+        return nullptr;
+    orologio::imposta(momentoDiProva(), false);
+    config::impostaCartella(dirCassa);
+    sessione(dirCassa);
+    ven02c& s = forms::schermo<ven02c>();
+    s.show();
+    return &s;
 }
 
 // A line to ring up: what its producer puts into RigaCorrente.

@@ -34,6 +34,20 @@ const Pannello pannelli[] = {
      [](ven02c& s) {
          s.mostraTotali();
      }},
+    // The payment panel with a debit card and cash entered, and the totals
+    // after one closed receipt.
+    {"pagamentoImporti",
+     [](ven02c& s) {
+         s.pagam->click();
+         s.contaw->setCaption(QStringLiteral("10,00"));
+         s.pagBan->click();
+     }},
+    {"totaliDopoChiusura",
+     [](ven02c& s) {
+         s.contw->click();
+         s.mostraTotali();
+         s.cal_saldo();
+     }},
     {"tessera",
      [](ven02c& s) {
          s.mostraTessera();

@@ -50,6 +50,14 @@ const Message messages[] = {
      "archivia tutti gli scontrini della giornata, azzera i totali della cassa e non può "
      "essere annullata una volta avviata dalla stampante fiscale.",
      vbYesNo + vbCritical, 0},
+    // The close of a receipt.
+    {"pagamentoInsufficiente",
+     "ATTENZIONE!!! Il totale pagamento è inferiore al totale scontrino...", vbCritical, 0},
+    {"scontrinoNonStampato",
+     "ATTENZIONE!!! Lo scontrino numero 12 è chiuso e registrato, ma non è stato stampato: porta "
+     "COM1 (/dev/ttyS0): tempo scaduto: il dispositivo non ha accettato i dati entro 2543 ms; 12 "
+     "byte non inviati sono stati scartati. Per stamparlo usare GESTIONE PROBLEMI...",
+     vbCritical, 0},
 };
 
 bool drawMessage(const QString& variant, const QString& file) {

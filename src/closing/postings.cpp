@@ -1,0 +1,172 @@
+#include "closing/postings.h"
+
+#include "shell/db/query.h"
+#include "shell/records/journal_flags.h"
+#include "shell/records/line_kinds.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace orvella::chiusura {
+
+namespace {
+
+// The nearest whole number, a half to the even one, on the decimal value the
+// computation meant (15 significant digits: 1,15 x 10 is 11,5).
+std::int64_t arrotondaPari(double valore) {
+    if (!std::isfinite(valore) || std::fabs(valore) >= 4.0e18)
+        return 0;
+    char testo[32];
+    const auto scritto =
+        std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::general, 15);
+    double pulito = valore;
+    std::from_chars(testo, scritto.ptr, pulito);
+    return static_cast<std::int64_t>(std::nearbyint(pulito));
+}
+
+// An article's points per unit: valore_app to a whole number, without sign.
+std::int64_t puntiArticolo(double valoreApp) {
+    return std::llabs(arrotondaPari(valoreApp));
+}
+
+} // namespace
+
+std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t totale,
+                             const RegolaPunti& regola) {
+    std::int64_t punti = 0;
+    db::Query righe(db,
+                    "SELECT m.quantita, c.valore_app FROM movimenti m"
+                    " JOIN codean c ON c.eanare = m.eanrig"
+                    " WHERE m.bnumer = ? AND m.bannoc = ? AND c.valore_app < 0 ORDER BY m.bns",
+                    {s.bnumer, s.bannoc});
+    while (righe.next()) {
+        const double perRiga =
+            righe.valore(0).reale() * static_cast<double>(puntiArticolo(righe.valore(1).reale()));
+        punti = arrotondaPari(static_cast<double>(punti) + perRiga);
+    }
+    if (regola.sogliaPunti != 0)
+        punti += totale / (static_cast<std::int64_t>(regola.sogliaPunti) * 100);
+    if (regola.puntiDoppi)
+        punti *= 2;
+    return punti;
+}
+
+std::int64_t puntiUsati(db::Database& db, const Scontrino& s) {
+    std::int64_t punti = 0;
+    db::Query righe(db,
+                    "SELECT m.quantita, c.valore_app FROM movimenti m"
+                    " JOIN codean c ON c.eanare = m.eanrig"
+                    " WHERE m.bnumer = ? AND m.bannoc = ? AND c.tipart = 2 ORDER BY m.bns",
+                    {s.bnumer, s.bannoc});
+    while (righe.next())
+        punti += arrotondaPari(righe.valore(0).reale() *
+                               static_cast<double>(puntiArticolo(righe.valore(1).reale())));
+    return punti;
+}
+
+std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s,
+                                            const QString& tessera, std::int64_t totale,
+                                            const RegolaPunti& regola) {
+    const QString carta = tessera.trimmed();
+    if (carta.isEmpty())
+        return std::nullopt;
+    std::int64_t codcliente = 0;
+    double punticalc = 0, puntiutil = 0, puntiaccum = 0;
+    {
+        // The stored card may keep its trailing blanks.
+        db::Query cliente(db,
+                          "SELECT codcliente, punticalc, puntiutil, puntiaccum FROM clienti"
+                          " WHERE tessera IN (?, ?) ORDER BY cognome, nome LIMIT 1",
+                          {carta, carta.leftJustified(13, u' ')});
+        if (!cliente.next())
+            return std::nullopt;
+        codcliente = cliente.valore(0).intero();
+        punticalc = cliente.valore(1).reale();
+        puntiutil = cliente.valore(2).reale();
+        puntiaccum = cliente.valore(3).reale();
+    }
+    PuntiScontrino punti;
+    punti.guadagnati = puntiGuadagnati(db, s, totale, regola);
+    punti.usati = puntiUsati(db, s);
+    punticalc += static_cast<double>(punti.guadagnati);
+    puntiutil += static_cast<double>(punti.usati);
+    db.exec("UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ? WHERE codcliente = ?",
+            {punticalc, puntiutil, puntiaccum - puntiutil + punticalc, codcliente});
+    return punti;
+}
+
+void aggiornaReparti(db::Database& db, const Scontrino& s) {
+    struct Vendita {
+        std::int64_t codrep = 0;
+        QString desrep;
+        std::int64_t importo = 0;
+    };
+    struct Incasso {
+        std::int64_t importo = 0;
+        double quantita = 0;
+    };
+    std::vector<Vendita> vendite;
+    std::map<std::int64_t, Incasso> reparti;
+    {
+        db::Query righe(db,
+                        "SELECT codrep, desrep, totrig, quantita FROM movimenti"
+                        " WHERE bnumer = ? AND bannoc = ? AND tiporecord IN (?, ?) ORDER BY bns",
+                        {s.bnumer, s.bannoc, TipoRecord::rigaReparto, TipoRecord::rigaArticolo});
+        while (righe.next()) {
+            const Vendita v{righe.valore(0).intero(), righe.valore(1).testo(),
+                            righe.valore(2).centesimi()};
+            Incasso& incasso = reparti[v.codrep];
+            incasso.importo += v.importo;
+            incasso.quantita += righe.valore(3).reale();
+            vendite.push_back(v);
+        }
+    }
+    // One update per department; a department that does not exist changes
+    // no row and takes no part below. The amounts stay cent values.
+    std::map<std::int64_t, bool> esiste;
+    for (const auto& [codrep, incasso] : reparti)
+        esiste[codrep] =
+            db.exec("UPDATE reparti SET incasso = round(coalesce(incasso, 0) + ?, 2),"
+                    " \"quantità\" = coalesce(\"quantità\", 0) + ? WHERE reparto = ?",
+                    {db::Valore::daCentesimi(incasso.importo), incasso.quantita, codrep}) > 0;
+    // The discount lines go with the largest sale (the first of equal ones).
+    Vendita massima;
+    for (const Vendita& v : vendite)
+        if (esiste[v.codrep] && v.importo > massima.importo)
+            massima = v;
+    db.exec("UPDATE movimenti SET codrep = ?, desrep = ?"
+            " WHERE bnumer = ? AND bannoc = ? AND tiporecord IN (?, ?)",
+            {massima.codrep, massima.desrep, s.bnumer, s.bannoc, TipoRecord::rigaScontoPerc,
+             TipoRecord::rigaScontoValore});
+}
+
+void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso) {
+    // One receipt and its amount for each total line; a receipt of total 0
+    // has none and changes nothing. The takings stay cent values.
+    std::int64_t scontrini = 0, incasso = 0;
+    {
+        db::Query totali(db,
+                         "SELECT totrig FROM movimenti WHERE bnumer = ? AND bannoc = ?"
+                         " AND tiporecord = ?",
+                         {s.bnumer, s.bannoc, TipoRecord::rigaTotale});
+        while (totali.next()) {
+            ++scontrini;
+            incasso += totali.valore(0).centesimi();
+        }
+    }
+    if (scontrini == 0)
+        return;
+    db.exec("UPDATE commessi SET tot_scontrini = coalesce(tot_scontrini, 0) + ?,"
+            " tot_incasso = round(coalesce(tot_incasso, 0) + ?, 2) WHERE codcommesso = ?",
+            {scontrini, db::Valore::daCentesimi(incasso), codcommesso});
+}
+
+void segnaStampato(db::Database& db, const Scontrino& s) {
+    db.exec("UPDATE movimenti SET bflag3 = ? WHERE bnumer = ? AND bannoc = ?",
+            {FlagMovimenti::bflag3Chiuso, s.bnumer, s.bannoc});
+}
+
+} // namespace orvella::chiusura
