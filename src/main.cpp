@@ -3,11 +3,13 @@
 // screen there; it ends when the last screen is closed.
 
 #include "platform/forms/form.h"
+#include "platform/system/clock.h"
 #include "shell/login_screen.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    orvella::orologio::fissaZona();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("orvella"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,14 +1,16 @@
 // The main of every test program: a QApplication on the offscreen platform
 // (screens are real widgets), then GoogleTest.
 
-#include <gtest/gtest.h>
+#include "platform/system/clock.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    orvella::orologio::fissaZona();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

@@ -1,6 +1,8 @@
 #include "platform/system/clock.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QtGlobal>
 #include <optional>
 
 namespace orvella::orologio {
@@ -33,9 +35,13 @@ QDateTime adesso() {
     return ora.addMSecs(-ora.time().msec());
 }
 
-QDate oggi() { return adesso().date(); }
+QDate oggi() {
+    return adesso().date();
+}
 
-QTime oraAttuale() { return adesso().time(); }
+QTime oraAttuale() {
+    return adesso().time();
+}
 
 void imposta(const QDateTime& quando, bool ferma) {
     Impostazione imp;
@@ -45,6 +51,13 @@ void imposta(const QDateTime& quando, bool ferma) {
     impostazione() = imp;
 }
 
-void ripristina() { impostazione().reset(); }
+void ripristina() {
+    impostazione().reset();
+}
+
+void fissaZona() {
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
+}
 
 } // namespace orvella::orologio

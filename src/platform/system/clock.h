@@ -19,4 +19,11 @@ QTime oraAttuale();
 void imposta(const QDateTime& quando, bool ferma = true);
 void ripristina();
 
+// Called once at the start of a program, before any thread: names the
+// system's time zone file in TZ when TZ is not set. Without it the C library
+// looks at /etc/localtime again at every local-time conversion that Qt makes
+// (a stat of the file each time); the till's zone does not change while it
+// runs, and Qt treats this value as the system zone.
+void fissaZona();
+
 } // namespace orvella::orologio
