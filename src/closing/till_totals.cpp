@@ -190,8 +190,13 @@ void ven02c::cal_saldo() {
         {prw, t.prelievi},       {caw, t.carte},        {baw, t.bancomat},
         {cow, t.contanti},       {tiw, t.tickets},      {retw, t.restoTicket},
         {ritw, t.rientroTicket}, {saw, t.saldo()}};
-    for (const auto& [casella, importo] : caselle)
-        casella->setText(formato::testoImporto(importo));
+    // Most totals stay as they were after a sale: a box is written only
+    // when its text changes.
+    for (const auto& [casella, importo] : caselle) {
+        const QString testo = formato::testoImporto(importo);
+        if (casella->text() != testo)
+            casella->setText(testo);
+    }
 }
 
 void ven02c::totale_Click() {

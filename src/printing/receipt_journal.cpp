@@ -74,6 +74,9 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
 }
 
 Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& richiesta) {
+    // A type that sends nothing needs nothing read.
+    if (!stampaInviaScontrini())
+        return stampaFP81({});
     IstantaneaScontrino scontrino;
     try {
         scontrino = leggiScontrino(db, richiesta);

@@ -21,6 +21,12 @@ Esito stampaScontrino(const IstantaneaScontrino& scontrino) {
     return stampaFP81(scontrino);
 }
 
+bool stampaInviaScontrini() {
+    const auto& tipo = ImpostazioniCassa.tipoporta;
+    return tipo == TipoPorta::customSeriale || tipo == TipoPorta::axon ||
+           tipo == TipoPorta::xonxoff;
+}
+
 Esito stampaFP81(const IstantaneaScontrino&) {
     return Esito::inviato();
 }

@@ -14,6 +14,9 @@ namespace orvella::stampa {
 
 Esito stampaScontrino(const IstantaneaScontrino& scontrino);
 
+// Whether the configured type has a receipt writer that sends something.
+bool stampaInviaScontrini();
+
 // The receipt writer of type "2": nothing is sent.
 Esito stampaFP81(const IstantaneaScontrino& scontrino);
 
