@@ -10,7 +10,9 @@
 //     the till totals, the receipt state, the offers' counters).
 // Targets: the close of 100 lines costs at most 10 times that of 10 lines,
 // and at most 2 times the direct writes. The ratios are printed after the
-// runs, from the medians with --benchmark_repetitions=N.
+// runs, from the medians of nine runs each, the closes and the direct writes
+// taking turns, since both wait on the disk's durable commits
+// (eseguiBenchmarkAlternato).
 
 #include "platform/system/clock.h"
 #include "sales/sales_fixture.h"
@@ -64,6 +66,9 @@ InstallazioneTemporanea& grande() {
                   bns <= 7 ? codiceArticolo(n) : QStringLiteral("TOTALE"), bnumer % 300 + 1});
     }
     t.commit();
+    // Both kinds of run start from the same file: the fill's journal copied
+    // into the database and emptied.
+    db->valore("PRAGMA wal_checkpoint(TRUNCATE)");
     return *installazione;
 }
 
@@ -145,14 +150,17 @@ void ScrittureDirette(benchmark::State& state) {
                              " restoTicket = ?, rientroTicket = ? WHERE nrcassa = ?");
         Scrittura stato(db, "UPDATE utenti SET statoscontrino = ? WHERE codutente = ?");
         Scrittura offerte(db, "UPDATE offerte SET pezzi_app = 0, valore_app = 0");
+        // The values move from receipt to receipt as the close's do: SQLite
+        // leaves a page alone when a row is rewritten with the bytes it holds.
         int bnumer = 2000000;
         for (auto _ : state) {
             state.PauseTiming();
-            ++bnumer;
+            const int k = ++bnumer - 2000000;
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             for (int i = 0; i < righe; ++i)
                 riga(i + 1, anno, bnumer, 3, 1.5, 1.5, 1 + i % 6,
                      codiceArticolo(i * 997).toStdString(), carta.toStdString());
+            stato("A", 1);
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             state.ResumeTiming();
 
@@ -162,13 +170,13 @@ void ScrittureDirette(benchmark::State& state) {
             riga(righe + 2, anno, bnumer, 17, 1.5 * righe, 1.5 * righe, 0, "CONTANTI",
                  carta.toStdString());
             chiuse(bnumer, anno);
-            cliente(2.0, 0.0, 152.0, 1);
+            cliente(2.0, 0.0, 150.0 + 2 * k, 1);
             for (int i = 0; i < righe; ++i)
-                giacenza(1.0, 99.0, codiceArticolo(i * 997).toStdString());
+                giacenza(1.0 * k, 100.0 - k, codiceArticolo(i * 997).toStdString());
             for (int r = 1; r <= 6; ++r)
-                reparto(100.0, 10.0, r);
-            commesso(1, 15.0, 2);
-            totali(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1);
+                reparto(100.0 + 1.5 * k, 10.0 + k, r);
+            commesso(k, 15.0 * k, 2);
+            totali(1.5 * k, 0.0, 0.0, 0.0, 1.5 * k, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1);
             stato("C", 1);
             offerte();
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -183,7 +191,7 @@ BENCHMARK(ScrittureDirette)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     using namespace orvella::test;
-    return eseguiBenchmark(argc, argv, momentoDiProva(), [](const TempiMediani& tempi) {
+    return eseguiBenchmarkAlternato(argc, argv, momentoDiProva(), [](const TempiMediani& tempi) {
         std::printf("\nClosing a receipt (1,000,000 journal lines, 100,000 articles):\n"
                     "  100 lines / 10 lines:              %.2f  (target: at most 10)\n"
                     "  close / direct writes, 10 lines:   %.2f  (target: at most 2)\n"

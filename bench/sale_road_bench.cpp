@@ -10,11 +10,8 @@
 // (not timed), so every entry lands on a receipt of the same size. The ratios
 // and the time of one line are printed after the runs, from the medians with
 // repeated runs. A line's durable commit waits for the disk, whose time varies
-// with the machine's other work, so the program runs by default with
-//   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
-//   --benchmark_min_time=1 --benchmark_report_aggregates_only=true
-// (the sizes take turns; flags given on the command line come after these and
-// win). The counters passiVm and passiScansione (the SQLite steps of one
+// with the machine's other work, so the sizes take turns over nine runs each
+// (eseguiBenchmarkAlternato). The counters passiVm and passiScansione (the SQLite steps of one
 // entry, and those of full table scans) do not depend on the machine: equal at
 // both sizes, and no scan.
 
@@ -123,32 +120,19 @@ BENCHMARK(CodiceInvio)
 
 int main(int argc, char** argv) {
     using namespace orvella::test;
-    std::vector<char*> argomenti{argv[0]};
-    static char ripetizioni[] = "--benchmark_repetitions=9";
-    static char alternate[] = "--benchmark_enable_random_interleaving=true";
-    static char durata[] = "--benchmark_min_time=1";
-    static char soloMediane[] = "--benchmark_report_aggregates_only=true";
-    for (char* a : {ripetizioni, alternate, durata, soloMediane})
-        argomenti.push_back(a);
-    argomenti.insert(argomenti.end(), argv + 1, argv + argc);
-    argomenti.push_back(nullptr);
-    const int numero = static_cast<int>(argomenti.size()) - 1;
-    return eseguiBenchmark(
-        numero, argomenti.data(), momentoDiProva(), [](const TempiMediani& raccolta) {
-            const auto riga = [&](const char* tipo, const char* nome) {
-                const std::string piccolo =
-                    std::string("CodiceInvio/articoli:1000/bilancia:") + nome;
-                const std::string grande =
-                    std::string("CodiceInvio/articoli:1000000/bilancia:") + nome;
-                const double a = raccolta.tempo(piccolo), b = raccolta.tempo(grande);
-                std::printf("  %-22s %8.0f us with 1,000   %8.0f us with 1,000,000   ratio %.2f"
-                            "  (target: at most 1.5)\n",
-                            tipo, a, b, a > 0 ? b / a : 0.0);
-            };
-            std::printf("\nOne code entered, up to its line in the grid:\n");
-            riga("ordinary code", "0");
-            riga("weighed in-store code", "1");
-            std::fflush(stdout);
-            installazioni.clear();
-        });
+    return eseguiBenchmarkAlternato(argc, argv, momentoDiProva(), [](const TempiMediani& raccolta) {
+        const auto riga = [&](const char* tipo, const char* nome) {
+            const std::string piccolo = std::string("CodiceInvio/articoli:1000/bilancia:") + nome;
+            const std::string grande = std::string("CodiceInvio/articoli:1000000/bilancia:") + nome;
+            const double a = raccolta.tempo(piccolo), b = raccolta.tempo(grande);
+            std::printf("  %-22s %8.0f us with 1,000   %8.0f us with 1,000,000   ratio %.2f"
+                        "  (target: at most 1.5)\n",
+                        tipo, a, b, a > 0 ? b / a : 0.0);
+        };
+        std::printf("\nOne code entered, up to its line in the grid:\n");
+        riga("ordinary code", "0");
+        riga("weighed in-store code", "1");
+        std::fflush(stdout);
+        installazioni.clear();
+    });
 }

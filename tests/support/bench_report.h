@@ -60,6 +60,7 @@ inline void scaricaSchermi() {
 inline int eseguiBenchmark(int argc, char** argv, const QDateTime& momento,
                            const std::function<void(const TempiMediani&)>& dopo) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    orologio::fissaZona();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     orologio::imposta(momento, false);
@@ -69,6 +70,26 @@ inline int eseguiBenchmark(int argc, char** argv, const QDateTime& momento,
     dopo(tempi);
     benchmark::Shutdown();
     return 0;
+}
+
+// The same for runs whose time waits on the disk's durable commits, which
+// vary with the machine's other work: by default
+//   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//   --benchmark_min_time=1 --benchmark_report_aggregates_only=true
+// so that the compared runs take turns and their medians are compared (flags
+// given on the command line come after these and win).
+inline int eseguiBenchmarkAlternato(int argc, char** argv, const QDateTime& momento,
+                                    const std::function<void(const TempiMediani&)>& dopo) {
+    std::vector<char*> argomenti{argv[0]};
+    static char ripetizioni[] = "--benchmark_repetitions=9";
+    static char alternate[] = "--benchmark_enable_random_interleaving=true";
+    static char durata[] = "--benchmark_min_time=1";
+    static char soloMediane[] = "--benchmark_report_aggregates_only=true";
+    for (char* a : {ripetizioni, alternate, durata, soloMediane})
+        argomenti.push_back(a);
+    argomenti.insert(argomenti.end(), argv + 1, argv + argc);
+    argomenti.push_back(nullptr);
+    return eseguiBenchmark(static_cast<int>(argomenti.size()) - 1, argomenti.data(), momento, dopo);
 }
 
 } // namespace orvella::test
