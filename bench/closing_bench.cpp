@@ -7,7 +7,8 @@
 //   - ScrittureDirette/N: the same row writes the close makes, done directly
 //     with sqlite3 in one transaction (the closing lines, the closed mark,
 //     the card holder, each article's stock, the departments, the operator,
-//     the till totals, the receipt state, the offers' counters).
+//     the till totals, the receipt state, the offers' counters), on a connection
+//     set as the till's (durable commits, reads mapped).
 // Targets: the close of 100 lines costs at most 10 times that of 10 lines,
 // and at most 2 times the direct writes. The ratios are printed after the
 // runs, from the medians of nine runs each, the closes and the direct writes
@@ -92,6 +93,8 @@ void Chiusura(benchmark::State& state) {
     // A first close reads the journal's sums once for the connection.
     battiScontrino(s, 1);
     s.contw->click();
+    // Every run starts with the database's journal emptied into the file.
+    s.database().valore("PRAGMA wal_checkpoint(TRUNCATE)");
     for (auto _ : state) {
         state.PauseTiming();
         battiScontrino(s, righe);
@@ -132,7 +135,10 @@ void ScrittureDirette(benchmark::State& state) {
     InstallazioneTemporanea& inst = grande();
     sqlite3* db = nullptr;
     sqlite3_open(inst.percorsoDatabase().toUtf8().constData(), &db);
+    // The till's own connection settings: durable commits, reads mapped.
     sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     const int anno = orologio::oggi().year();
     {
         Scrittura riga(db, "INSERT INTO movimenti (bns, bannoc, bnumer, tiporecord, totrig, prezzo,"
