@@ -19,7 +19,6 @@ namespace orvella {
 
 namespace {
 
-const QString msgTotaleNullo = QStringLiteral("ATTENZIONE!!! Il totale conto è nullo.");
 const QString msgFormatoTicket =
     QStringLiteral("ATTENZIONE!!! Inserire prima l'importo nel formato NUMEROxVALORE...");
 const QString msgAnnullaPagamenti =
@@ -54,7 +53,7 @@ void ven02c::zeroNeiVuoti() {
 bool ven02c::totaleNullo() {
     if (importo(totcow->text()) != 0)
         return false;
-    ShowMsg(msgTotaleNullo, vbCritical, this);
+    ShowMsg(chiusura::msgTotaleNullo, vbCritical, this);
     eanw->clear();
     focusCodice();
     return true;

@@ -33,7 +33,6 @@ namespace {
 
 const QString msgTotaleNegativo =
     QStringLiteral("ATTENZIONE!!! Il totale dello scontrino non può essere inferiore a 0...");
-const QString msgTotaleNullo = QStringLiteral("ATTENZIONE!!! Il totale conto è nullo.");
 const QString msgPagamentoInsufficiente =
     QStringLiteral("ATTENZIONE!!! Il totale pagamento è inferiore al totale scontrino...");
 
@@ -71,7 +70,7 @@ void ven02c::stampa_Click() {
             rifiuto = &msgTotaleNegativo;
         } else if (p.versato() == 0) {
             if (p.totale == 0) {
-                rifiuto = &msgTotaleNullo;
+                rifiuto = &chiusura::msgTotaleNullo;
             } else if (pressioni < 2) {
                 // Nothing tendered: notes and coins, typed or what is due.
                 pagCon_Click();

@@ -17,10 +17,14 @@
 //
 // Below 0 the change is what is still to pay.
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 
 namespace orvella::chiusura {
+
+// What the panel's keys and the close say of a receipt whose total is 0.
+inline const QString msgTotaleNullo = QStringLiteral("ATTENZIONE!!! Il totale conto è nullo.");
 
 struct Pagamento {
     std::int64_t totale = 0;        // the receipt total (totcow)

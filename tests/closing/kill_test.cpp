@@ -114,13 +114,7 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
                     QStringLiteral("ChiusuraFiglio.*"));
         ASSERT_TRUE(figlio.waitForStarted(10000));
         QByteArray uscita;
-        const QDeadlineTimer limite(20000);
-        while (!uscita.contains("PRONTO") && !limite.hasExpired() &&
-               figlio.state() == QProcess::Running) {
-            figlio.waitForReadyRead(100);
-            uscita += figlio.readAllStandardOutput();
-        }
-        ASSERT_TRUE(uscita.contains("PRONTO")) << figlio.readAllStandardError().toStdString();
+        ASSERT_TRUE(attendiPronto(figlio, uscita)) << figlio.readAllStandardError().toStdString();
         QThread::msleep(caso.bounded(400));
         figlio.kill(); // SIGKILL
         ASSERT_TRUE(figlio.waitForFinished(10000));

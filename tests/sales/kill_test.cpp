@@ -68,13 +68,8 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
         // Mostly killed while appending; every fifth time while it starts up.
         const bool duranteAvvio = giro % 5 == 4;
         if (!duranteAvvio) {
-            const QDeadlineTimer limite(20000);
-            while (!uscita.contains("PRONTO") && !limite.hasExpired() &&
-                   figlio.state() == QProcess::Running) {
-                figlio.waitForReadyRead(100);
-                uscita += figlio.readAllStandardOutput();
-            }
-            ASSERT_TRUE(uscita.contains("PRONTO")) << figlio.readAllStandardError().toStdString();
+            ASSERT_TRUE(attendiPronto(figlio, uscita))
+                << figlio.readAllStandardError().toStdString();
         }
         QThread::msleep(caso.bounded(duranteAvvio ? 150 : 120));
         figlio.kill(); // SIGKILL

@@ -14,6 +14,7 @@
 #include "support/temp_installation.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -56,6 +57,18 @@ inline void avviaFiglio(QProcess& figlio, const char* variabile, const QString& 
     figlio.start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_also_run_disabled_tests"),
                   QStringLiteral("--gtest_filter=") + filtro});
+}
+
+// Waits until the child has written "PRONTO" (or has ended, or 20 s have
+// passed), keeping what it wrote in `uscita`; true when it has.
+inline bool attendiPronto(QProcess& figlio, QByteArray& uscita) {
+    const QDeadlineTimer limite(20000);
+    while (!uscita.contains("PRONTO") && !limite.hasExpired() &&
+           figlio.state() == QProcess::Running) {
+        figlio.waitForReadyRead(100);
+        uscita += figlio.readAllStandardOutput();
+    }
+    return uscita.contains("PRONTO");
 }
 
 // In the child: the session on the installation `variabile` names and the
