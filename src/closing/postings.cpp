@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace orvella::chiusura {
@@ -32,16 +33,23 @@ std::int64_t puntiArticolo(double valoreApp) {
     return std::llabs(arrotondaPari(valoreApp));
 }
 
+// The receipt's lines whose article meets `condizione`, in line order, with
+// their quantity (0) and the article's valore_app (1).
+db::Query righePunti(db::Database& db, const Scontrino& s, const char* condizione) {
+    return db::Query(db,
+                     std::string("SELECT m.quantita, c.valore_app FROM movimenti m"
+                                 " JOIN codean c ON c.eanare = m.eanrig"
+                                 " WHERE m.bnumer = ? AND m.bannoc = ? AND ") +
+                         condizione + " ORDER BY m.bns",
+                     {s.bnumer, s.bannoc});
+}
+
 } // namespace
 
 std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t totale,
                              const RegolaPunti& regola) {
     std::int64_t punti = 0;
-    db::Query righe(db,
-                    "SELECT m.quantita, c.valore_app FROM movimenti m"
-                    " JOIN codean c ON c.eanare = m.eanrig"
-                    " WHERE m.bnumer = ? AND m.bannoc = ? AND c.valore_app < 0 ORDER BY m.bns",
-                    {s.bnumer, s.bannoc});
+    db::Query righe = righePunti(db, s, "c.valore_app < 0");
     while (righe.next()) {
         const double perRiga =
             righe.valore(0).reale() * static_cast<double>(puntiArticolo(righe.valore(1).reale()));
@@ -56,11 +64,7 @@ std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t 
 
 std::int64_t puntiUsati(db::Database& db, const Scontrino& s) {
     std::int64_t punti = 0;
-    db::Query righe(db,
-                    "SELECT m.quantita, c.valore_app FROM movimenti m"
-                    " JOIN codean c ON c.eanare = m.eanrig"
-                    " WHERE m.bnumer = ? AND m.bannoc = ? AND c.tipart = 2 ORDER BY m.bns",
-                    {s.bnumer, s.bannoc});
+    db::Query righe = righePunti(db, s, "c.tipart = 2");
     while (righe.next())
         punti += arrotondaPari(righe.valore(0).reale() *
                                static_cast<double>(puntiArticolo(righe.valore(1).reale())));
