@@ -35,8 +35,7 @@ namespace orvella {
 
 class PannelloCassa;
 
-// The sales screen ven02c, opened by VENDITA; it fills this in when it
-// exists.
+// Shows the sales screen ven02c (the VENDITA key).
 void mostraVendite();
 
 class main : public forms::Form {
