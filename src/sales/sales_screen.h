@@ -37,11 +37,13 @@
 //                         tessw); Command6
 //   department_keys.cpp   setto_reparti, rep(1..6), avw, inw, plu(1..32)
 //   stock_update.cpp      aggiornaGiacenze (the closing calls it in its transaction)
-//   receipt_control.cpp   hook: ULTIMO SCONTRINO (ultSco_Click, public: the fiscal
+//   receipt_control.cpp   ULTIMO SCONTRINO (ultSco_Click, public: the fiscal
 //                         reprint calls it), ANNULLA, SOSPENDI, RIPETI ULTIMO,
-//                         the click on the grid (line deletion)
-//   price_lookup.cpp      VISUALIZZA PREZZO with its right; hook: the lookup
-//                         (riceanw, Command3); Command4
+//                         the click on the grid (line deletion); their journal
+//                         work is in receipt_control.h
+//   price_lookup.cpp      VISUALIZZA PREZZO with its right, the lookup
+//                         (riceanw, Command3; the article screen art15 opens
+//                         there once it exists); Command4
 //   closing/payment_panel.cpp    CONTANTI, TICKET, ALTRI PAGAMENTI, the
 //                         tender keys, Torna Indietro, ANNULLA PAGAMENTI
 //   closing/receipt_closing.cpp  Stampa Scontrino: the close of a receipt
