@@ -1,5 +1,6 @@
 #include "closing/postings.h"
 
+#include "customers/card_holder.h"
 #include "shell/db/query.h"
 #include "shell/records/journal_flags.h"
 #include "shell/records/line_kinds.h"
@@ -74,31 +75,18 @@ std::int64_t puntiUsati(db::Database& db, const Scontrino& s) {
 std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s,
                                             const QString& tessera, std::int64_t totale,
                                             const RegolaPunti& regola) {
-    const QString carta = tessera.trimmed();
-    if (carta.isEmpty())
+    const auto titolare = clienti::titolareTessera(db, tessera);
+    if (!titolare)
         return std::nullopt;
-    std::int64_t codcliente = 0;
-    double punticalc = 0, puntiutil = 0, puntiaccum = 0;
-    {
-        // The stored card may keep its trailing blanks.
-        db::Query cliente(db,
-                          "SELECT codcliente, punticalc, puntiutil, puntiaccum FROM clienti"
-                          " WHERE tessera IN (?, ?) ORDER BY cognome, nome LIMIT 1",
-                          {carta, carta.leftJustified(13, u' ')});
-        if (!cliente.next())
-            return std::nullopt;
-        codcliente = cliente.valore(0).intero();
-        punticalc = cliente.valore(1).reale();
-        puntiutil = cliente.valore(2).reale();
-        puntiaccum = cliente.valore(3).reale();
-    }
+    double punticalc = titolare->punticalc, puntiutil = titolare->puntiutil;
     PuntiScontrino punti;
     punti.guadagnati = puntiGuadagnati(db, s, totale, regola);
     punti.usati = puntiUsati(db, s);
     punticalc += static_cast<double>(punti.guadagnati);
     puntiutil += static_cast<double>(punti.usati);
-    db.exec("UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ? WHERE codcliente = ?",
-            {punticalc, puntiutil, puntiaccum - puntiutil + punticalc, codcliente});
+    db.exec(
+        "UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ? WHERE codcliente = ?",
+        {punticalc, puntiutil, titolare->puntiaccum - puntiutil + punticalc, titolare->codcliente});
     return punti;
 }
 

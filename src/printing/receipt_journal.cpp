@@ -1,5 +1,6 @@
 #include "printing/receipt_journal.h"
 
+#include "customers/card_holder.h"
 #include "printing/receipt_printer.h"
 #include "shell/db/query.h"
 #include "shell/db/schema_names.h"
@@ -7,34 +8,6 @@
 #include "shell/records/till_settings.h"
 
 namespace orvella::stampa {
-namespace {
-
-std::optional<ClienteScontrino> cliente(db::Database& db, const QString& tessera,
-                                        bool& stampaNome) {
-    const QString carta = tessera.trimmed();
-    if (carta.isEmpty()) {
-        return std::nullopt;
-    }
-    // The sales screen's customers are in surname and name order: the first
-    // holder of the card in that order.
-    db::Query q(db,
-                "SELECT cognome, nome, puntisal, sel FROM clienti WHERE tessera IN (?, ?) "
-                "ORDER BY cognome, nome LIMIT 1",
-                {carta, carta.leftJustified(13, u' ')});
-    if (!q.next()) {
-        return std::nullopt;
-    }
-    ClienteScontrino c;
-    c.cognome = q.valore(0).testo();
-    c.nome = q.valore(1).testo();
-    if (!q.valore(2).isNull()) {
-        c.puntisal = q.valore(2).reale();
-    }
-    stampaNome = q.valore(3).testo().trimmed() == QLatin1String("S");
-    return c;
-}
-
-} // namespace
 
 IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r) {
     IstantaneaScontrino s;
@@ -69,7 +42,10 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
     }
     s.tessera =
         (r.tessera.trimmed().isEmpty() ? tesseraRighe : r.tessera).leftJustified(13, u' ', true);
-    s.cliente = cliente(db, s.tessera, s.stampaNomeCliente);
+    if (const auto titolare = clienti::titolareTessera(db, s.tessera)) {
+        s.cliente = ClienteScontrino{titolare->cognome, titolare->nome, titolare->puntisal};
+        s.stampaNomeCliente = titolare->stampaNome;
+    }
     return s;
 }
 
