@@ -25,6 +25,8 @@
 #include "shell/db/transazione.h"
 #include "shell/format/format.h"
 #include "shell/message_box.h"
+#include "shell/records/journal_flags.h"
+#include "shell/records/line_kinds.h"
 
 namespace orvella {
 
@@ -45,9 +47,10 @@ std::optional<int> ultimoScontrino(db::Database& db, int bannoc) {
 
 int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso) {
     db::Transazione transazione(db);
-    const auto righe = db.exec("UPDATE movimenti SET bflag1 = 'A', bflag3 = 'S'"
-                               " WHERE bnumer = ? AND bannoc = ?",
-                               {bnumer, bannoc});
+    const auto righe =
+        db.exec("UPDATE movimenti SET bflag1 = ?, bflag3 = ?"
+                " WHERE bnumer = ? AND bannoc = ?",
+                {FlagMovimenti::bflag1Annullato, FlagMovimenti::bflag3Chiuso, bnumer, bannoc});
     db.exec("UPDATE commessi SET tot_scontrini = coalesce(tot_scontrini, 0) + 1,"
             " tot_scontrini_annullati = coalesce(tot_scontrini_annullati, 0) + 1"
             " WHERE codcommesso = ?",
@@ -58,8 +61,8 @@ int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso) 
 
 int sospendiScontrino(db::Database& db, int bnumer, int bannoc) {
     db::Transazione transazione(db);
-    const auto righe = db.exec("UPDATE movimenti SET bflag2 = 'S' WHERE bnumer = ? AND bannoc = ?",
-                               {bnumer, bannoc});
+    const auto righe = db.exec("UPDATE movimenti SET bflag2 = ? WHERE bnumer = ? AND bannoc = ?",
+                               {FlagMovimenti::bflag2Sospeso, bnumer, bannoc});
     transazione.commit();
     return static_cast<int>(righe);
 }
@@ -67,8 +70,8 @@ int sospendiScontrino(db::Database& db, int bnumer, int bannoc) {
 std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
     db::Transazione transazione(db);
     const db::Valore numero = db.valore("SELECT max(bnumer) FROM movimenti"
-                                        " WHERE bannoc = ? AND bflag2 = 'S'",
-                                        {bannoc});
+                                        " WHERE bannoc = ? AND bflag2 = ?",
+                                        {bannoc, FlagMovimenti::bflag2Sospeso});
     if (numero.isNull())
         return std::nullopt;
     Richiamo richiamo;
@@ -78,11 +81,13 @@ std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
                                                       " ORDER BY bns LIMIT 1",
                                                       {bannoc, richiamo.bnumer})
                                                 .intero());
-    db.exec("UPDATE movimenti SET bflag2 = ' ' WHERE bannoc = ? AND bnumer = ? AND bflag2 = 'S'",
-            {bannoc, richiamo.bnumer});
-    richiamo.altriSospesi =
-        !db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = 'S' LIMIT 1", {bannoc})
-             .isNull();
+    db.exec(
+        "UPDATE movimenti SET bflag2 = ? WHERE bannoc = ? AND bnumer = ? AND bflag2 = ?",
+        {FlagMovimenti::bflag2Richiamato, bannoc, richiamo.bnumer, FlagMovimenti::bflag2Sospeso});
+    richiamo.altriSospesi = !db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = ?"
+                                       " LIMIT 1",
+                                       {bannoc, FlagMovimenti::bflag2Sospeso})
+                                 .isNull();
     transazione.commit();
     return richiamo;
 }
@@ -102,9 +107,10 @@ int cancellaRiga(db::Database& db, int bnumer, int bannoc, int bns) {
     auto righe = db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?",
                          {bnumer, bannoc, bns});
     // An article discount belongs to the line before it and goes with it.
-    righe += db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?"
-                     " AND tiporecord IN (6, 7)",
-                     {bnumer, bannoc, bns + 1});
+    righe += db.exec(
+        "DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?"
+        " AND tiporecord IN (?, ?)",
+        {bnumer, bannoc, bns + 1, TipoRecord::rigaScontoPercArt, TipoRecord::rigaScontoValoreArt});
     transazione.commit();
     return static_cast<int>(righe);
 }
