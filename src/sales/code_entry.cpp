@@ -14,6 +14,7 @@
 #include "shell/message_box.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace orvella {
@@ -250,6 +251,12 @@ void ven02c::invioCodice() {
         return;
     testo.replace(u'A', u'0');
     eanw->setText(testo);
+    // The box is empty for the next code however this one ends (a line the
+    // database refuses included).
+    const auto fine = qScopeGuard([this] {
+        eanw->clear();
+        focusCodice();
+    });
 
     // A card wins over an article with the same code.
     const QString tessera = testo.size() == 12 ? QStringLiteral("0") + testo : testo;
@@ -261,8 +268,6 @@ void ven02c::invioCodice() {
             eanw->setText(QStringLiteral("1X") + testo);
         inserisciCodice();
     }
-    eanw->clear();
-    focusCodice();
 }
 
 void ven02c::inserisciCodice() {

@@ -16,6 +16,7 @@
 #include "shell/format/format.h"
 #include "shell/message_box.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace orvella {
@@ -148,12 +149,14 @@ void ven02c::rep_Click(int Index) {
     repartoPlu = reparto;
     RigaCorrente.quantitaRiga = 1;
 
-    const auto fine = [this] {
+    // However the key ends (a line the database refuses included), the next
+    // entry starts as an article on an empty box.
+    const auto fine = qScopeGuard([this] {
         RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
         RigaCorrente.quantitaRiga = 1;
         eanw->clear();
         focusCodice();
-    };
+    });
 
     QString testo = eanw->text().trimmed();
     const bool quantitaPrima = testo.endsWith(u'x') || testo.endsWith(u'X');
@@ -171,7 +174,6 @@ void ven02c::rep_Click(int Index) {
                 // The department's articles on the PLU keys; nothing is sold.
                 paginaPlu = 0;
                 caricaPlu(reparto);
-                fine();
                 return;
             }
             eanw->setText(testo + formato::testoQuantita(formato::euroDaCentesimi(prezzo)));
@@ -193,7 +195,6 @@ void ven02c::rep_Click(int Index) {
             carica();
         }
     }
-    fine();
 }
 
 // ------------------------------------------------------------- PLU keys

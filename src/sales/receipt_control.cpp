@@ -28,6 +28,8 @@
 #include "shell/records/journal_flags.h"
 #include "shell/records/line_kinds.h"
 
+#include <QScopeGuard>
+
 namespace orvella {
 
 // ------------------------------------------------------------ the journal
@@ -247,9 +249,12 @@ void ven02c::ripUlt_Click() {
     if (RigaCorrente.tiporecord == TipoRecord::rigaReparto)
         eanw->setText(vendite::testoPrezzoReparto(RigaCorrente.prezzoRiga));
     RigaCorrente.quantitaRiga = 1;
+    // The next entry is an article again, even when the line is refused.
+    const auto fine = qScopeGuard([this] {
+        RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
+        focusCodice();
+    });
     carica();
-    RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
-    focusCodice();
 }
 
 void ven02c::flex1_Click(int row) {

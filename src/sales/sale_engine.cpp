@@ -15,6 +15,8 @@
 #include "shell/db/schema_names.h"
 #include "shell/format/format.h"
 
+#include <QScopeGuard>
+
 namespace orvella {
 
 namespace vendite {
@@ -46,6 +48,12 @@ void ven02c::carica() {
     RigaCorrente.tipoPrecedente = RigaCorrente.tiporecord;
     const QDateTime adesso = orologio::adesso();
     const QString codice = RigaCorrente.eanrig.testo();
+    // 7. End, also when the database refuses a line: the box is emptied and
+    // no code is left pending for the next entry.
+    const auto fine = qScopeGuard([this] {
+        eanw->clear();
+        RigaCorrente.eanrig = QString();
+    });
     int offerta = 0;
     bool trovato = false;
 
@@ -102,21 +110,18 @@ void ven02c::carica() {
         if (offerta != 0)
             applicaPrezzoOfferta(offerta, adesso);
         // 5. A deposit voucher is written as such.
-        const bool acconto =
-            RigaCorrente.tiporecord == TipoRecord::rigaArticolo && vendite::codiceAcconto(codice);
-        if (acconto)
+        if (RigaCorrente.tiporecord == TipoRecord::rigaArticolo && vendite::codiceAcconto(codice)) {
+            vendite::Ripristina tipo(RigaCorrente.tiporecord);
             RigaCorrente.tiporecord = TipoRecord::rigaAcconto;
-        movim();
-        if (acconto)
-            RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
+            movim();
+        } else {
+            movim();
+        }
         // 6. The offer line.
         if (offerta != 0)
             scriviRigaOfferta(offerta, adesso);
     }
 
-    // 7. End.
-    eanw->clear();
-    RigaCorrente.eanrig = QString();
     caltot();
 }
 
