@@ -4,6 +4,7 @@
 
 #include "sales/code_entry.h"
 
+#include "customers/card_holder.h"
 #include "platform/system/beep.h"
 #include "platform/system/sleep.h"
 #include "sales/sales_screen.h"
@@ -45,15 +46,6 @@ QString senzaX(QString testo) {
     testo.remove(u'x');
     testo.remove(u'X');
     return testo;
-}
-
-// Cents in euro with two decimals and a decimal comma: 750 -> "7,50".
-QString euroDueDecimali(std::int64_t centesimi) {
-    const bool negativo = centesimi < 0;
-    const std::uint64_t valore = negativo ? 0 - static_cast<std::uint64_t>(centesimi)
-                                          : static_cast<std::uint64_t>(centesimi);
-    return (negativo ? QStringLiteral("-") : QString()) + QString::number(valore / 100) + u',' +
-           QString::number(valore % 100).rightJustified(2, u'0');
 }
 
 } // namespace
@@ -150,7 +142,9 @@ int puntiRegalo(const ArticoloDelCodice& articolo, double quantita) {
 }
 
 double saldoPunti(db::Database& db, const QString& tessera) {
-    return db.valore("SELECT puntisal FROM clienti WHERE tessera = ? LIMIT 1", {tessera}).reale();
+    // The holder the closing will debit: the same look-up.
+    const auto titolare = clienti::titolareTessera(db, tessera);
+    return titolare ? titolare->puntisal.value_or(0) : 0;
 }
 
 bool puntiInsufficienti(double saldo, const ArticoloDelCodice& articolo, double quantita,
@@ -198,7 +192,7 @@ ControlloImporto controllaImporto(const QString& testo, bool centesimi) {
     const auto valore = inCentesimi ? formato::centesimiInEuro(t) : formato::importoItaliano(t);
     if (!valore || *valore <= 0)
         return esito;
-    esito.testo = inCentesimi ? euroDueDecimali(*valore) : t;
+    esito.testo = inCentesimi ? formato::testoDueDecimali(formato::euroDaCentesimi(*valore)) : t;
     return esito;
 }
 
