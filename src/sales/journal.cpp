@@ -122,13 +122,12 @@ NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const
         // The pending lines are found through their own index (bannoc,
         // bflag3): the "+" keeps the number order from walking the year's
         // whole journal through the receipt index instead.
-        db::Query pendente(db,
-                           "SELECT bnumer, progressivo FROM movimenti"
-                           " WHERE bannoc = ? AND codutente = ? AND bflag3 = 'P'"
-                           " AND (bflag1 IS NULL OR bflag1 <> 'A')"
-                           " AND (bflag2 IS NULL OR bflag2 <> 'S')"
-                           " ORDER BY +bnumer DESC, bns LIMIT 1",
-                           {bannoc, codutente});
+        static const std::string sql = std::string("SELECT bnumer, progressivo FROM movimenti"
+                                                   " WHERE bannoc = ? AND codutente = ? AND ") +
+                                       FlagMovimenti::sqlPendente + " AND " +
+                                       FlagMovimenti::sqlNeAnnullataNeSospesa +
+                                       " ORDER BY +bnumer DESC, bns LIMIT 1";
+        db::Query pendente(db, sql, {bannoc, codutente});
         if (pendente.next()) {
             numero.bnumer = static_cast<int>(pendente.valore(0).intero());
             numero.progressivo = static_cast<int>(pendente.valore(1).intero());
@@ -207,9 +206,9 @@ int scriviTessera(db::Database& db, int bnumer, int bannoc, const QString& tesse
     if (carta.isEmpty())
         return 0;
     return static_cast<int>(db.exec("UPDATE movimenti SET tessera = ?"
-                                    " WHERE bnumer = ? AND bannoc = ? AND bflag3 = 'P'"
+                                    " WHERE bnumer = ? AND bannoc = ? AND bflag3 = ?"
                                     " AND (tessera IS NULL OR tessera <> ?)",
-                                    {carta, bnumer, bannoc, carta}));
+                                    {carta, bnumer, bannoc, FlagMovimenti::bflag3Pendente, carta}));
 }
 
 void azzeraContatoriOfferte(db::Database& db) {

@@ -3,6 +3,7 @@
 #include "shell/db/query.h"
 #include "shell/db/schema_names.h"
 #include "shell/format/rounding.h"
+#include "shell/records/journal_flags.h"
 
 #include <cmath>
 
@@ -115,8 +116,8 @@ void salvaPezziOfferta(db::Database& db, int bannoc, int bnumer, int offerta, do
 void liberaPezziOfferte(db::Database& db, int bannoc, int bnumer) {
     db.exec("DELETE FROM offerte_scontrino WHERE (bannoc = ? AND bnumer = ?)"
             " OR NOT EXISTS (SELECT 1 FROM movimenti m WHERE m.bannoc = offerte_scontrino.bannoc"
-            " AND m.bnumer = offerte_scontrino.bnumer AND m.bflag3 = 'P')",
-            {bannoc, bnumer});
+            " AND m.bnumer = offerte_scontrino.bnumer AND m.bflag3 = ?)",
+            {bannoc, bnumer, FlagMovimenti::bflag3Pendente});
 }
 
 } // namespace orvella::vendite

@@ -37,11 +37,10 @@ namespace orvella {
 namespace vendite {
 
 std::optional<int> ultimoScontrino(db::Database& db, int bannoc) {
-    const db::Valore numero = db.valore("SELECT bnumer FROM movimenti WHERE bannoc = ?"
-                                        " AND (bflag1 IS NULL OR bflag1 <> 'A')"
-                                        " AND (bflag2 IS NULL OR bflag2 <> 'S')"
-                                        " ORDER BY bnumer DESC LIMIT 1",
-                                        {bannoc});
+    static const std::string sql =
+        std::string("SELECT bnumer FROM movimenti WHERE bannoc = ? AND ") +
+        FlagMovimenti::sqlNeAnnullataNeSospesa + " ORDER BY bnumer DESC LIMIT 1";
+    const db::Valore numero = db.valore(sql, {bannoc});
     if (numero.isNull())
         return std::nullopt;
     return static_cast<int>(numero.intero());

@@ -15,4 +15,10 @@ inline constexpr const char* bflag2Richiamato = " ";
 inline constexpr const char* bflag3Pendente = "P";
 inline constexpr const char* bflag3Chiuso = "S";
 
+// The same states as SQL conditions on a line of movimenti, for the queries
+// that select by them (a Null flag is a state that never happened).
+inline constexpr const char* sqlPendente = "bflag3 = 'P'";
+inline constexpr const char* sqlNeAnnullataNeSospesa =
+    "(bflag1 IS NULL OR bflag1 <> 'A') AND (bflag2 IS NULL OR bflag2 <> 'S')";
+
 } // namespace orvella::FlagMovimenti
