@@ -1,5 +1,6 @@
 // The price lookup: VISUALIZZA PREZZO opens the frame visualizza; a code
-// found opens the article screen art15 on it.
+// found closes the frame and opens the article screen art15 on it (once that
+// screen exists; until then nothing more happens).
 //
 // The code typed or scanned into riceanw is trimmed, must be a number of at
 // most 13 characters ("12,5", a number in the Italian form, passes and is
@@ -9,6 +10,7 @@
 // article added since the screen opened is found, here and by the sale engine
 // from then on. The lookup neither reads nor changes the open receipt.
 
+#include "sales/code_entry.h"
 #include "sales/sales_screen.h"
 #include "shell/format/format.h"
 #include "shell/message_box.h"
@@ -17,14 +19,14 @@ namespace orvella {
 
 namespace {
 
-constexpr int lunghezzaCodice = 13;
-
-// The code to look up for the box's trimmed text; none when the text is
-// empty, longer than a code or not a number.
+// The code to look up for the box's trimmed text, completed as the code box
+// completes it; none when the text is empty, longer than a code or not a
+// number.
 std::optional<QString> codiceDaCercare(const QString& testo) {
-    if (testo.isEmpty() || testo.size() > lunghezzaCodice || !formato::numeroItaliano(testo))
+    const QString codice = vendite::completaCodice(testo);
+    if (testo.isEmpty() || codice.isEmpty() || !formato::numeroItaliano(testo))
         return std::nullopt;
-    return testo.rightJustified(lunghezzaCodice, u'0');
+    return codice;
 }
 
 } // namespace
