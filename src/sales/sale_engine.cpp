@@ -48,7 +48,7 @@ void ven02c::carica() {
     RigaCorrente.tipoPrecedente = RigaCorrente.tiporecord;
     const QDateTime adesso = orologio::adesso();
     const QString codice = RigaCorrente.eanrig.testo();
-    // 7. End, also when the database refuses a line: the box is emptied and
+    // The end, also when the database refuses a line: the box is emptied and
     // no code is left pending for the next entry.
     const auto fine = qScopeGuard([this] {
         eanw->clear();
@@ -121,8 +121,8 @@ void ven02c::carica() {
         if (offerta != 0)
             scriviRigaOfferta(offerta, adesso);
     }
-
-    caltot();
+    // 7. The total: each line written has recomputed it (movim), and an entry
+    // that wrote nothing leaves it as it was.
 }
 
 void ven02c::applicaPrezzoOfferta(int offerta, const QDateTime& adesso) {
