@@ -33,8 +33,11 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
         riga.prezzo = q.valore(5).centesimi();
         riga.totrig = q.valore(6).centesimi();
         riga.codrep = int(q.valore(7).intero());
-        if (s.righe.empty()) {
+        // The receipt's card: the first one on any line, as the sales screen
+        // reads it back.
+        if (tesseraRighe.trimmed().isEmpty())
             tesseraRighe = q.valore(8).testo();
+        if (s.righe.empty()) {
             s.progressivo = int(q.valore(9).intero());
             s.quando = QDateTime(q.valore(10).data(), q.valore(11).ora());
         }
