@@ -1,5 +1,7 @@
 #include "printing/receipt_snapshot.h"
 
+#include "shell/records/line_kinds.h"
+
 namespace orvella::stampa {
 
 PuntiTessera puntiTessera(const IstantaneaScontrino& s) {
@@ -24,6 +26,22 @@ const RigaScontrino* primaRigaDiTipo(const IstantaneaScontrino& scontrino, int t
         }
     }
     return nullptr;
+}
+
+std::vector<const RigaScontrino*> scontiSubtotale(const IstantaneaScontrino& scontrino) {
+    std::vector<const RigaScontrino*> sconti;
+    for (const int tipo : {TipoRecord::rigaScontoPerc, TipoRecord::rigaScontoValore}) {
+        for (const RigaScontrino& riga : scontrino.righe) {
+            if (riga.tiporecord == tipo) {
+                sconti.push_back(&riga);
+            }
+        }
+    }
+    return sconti;
+}
+
+QString operatoreStampato(const IstantaneaScontrino& scontrino) {
+    return scontrino.operatore.leftJustified(30, u' ', true).left(20);
 }
 
 } // namespace orvella::stampa

@@ -66,4 +66,12 @@ bool stampaTessera(const IstantaneaScontrino& scontrino);
 // The first line of a kind, or none.
 const RigaScontrino* primaRigaDiTipo(const IstantaneaScontrino& scontrino, int tiporecord);
 
+// The subtotal discounts in the order the receipts send them: the percent
+// ones (kind 4), then the value ones (kind 5), each in line order.
+std::vector<const RigaScontrino*> scontiSubtotale(const IstantaneaScontrino& scontrino);
+
+// The operator as the receipts print it: the first 20 characters of the
+// stored 30-character name, blanks included.
+QString operatoreStampato(const IstantaneaScontrino& scontrino);
+
 } // namespace orvella::stampa

@@ -54,19 +54,15 @@ QList<Record> documentoAXON(const IstantaneaScontrino& s) {
     for (const RigaVendita& v : passaggioVendite(s)) {
         records.append(rigaVendita(v));
     }
-    for (const int tipo : {rigaScontoPerc, rigaScontoValore}) {
-        for (const RigaScontrino& r : s.righe) {
-            if (r.tiporecord == tipo) {
-                records.append(Record("4/")
-                                   .numero(axon::decimale(-r.prezzo))
-                                   .fisso("/")
-                                   .descrizione(r.descrizione, 16)
-                                   .fisso("//4/1/1"));
-            }
-        }
+    for (const RigaScontrino* r : scontiSubtotale(s)) {
+        records.append(Record("4/")
+                           .numero(axon::decimale(-r->prezzo))
+                           .fisso("/")
+                           .descrizione(r->descrizione, 16)
+                           .fisso("//4/1/1"));
     }
     records.append(Record("j/OPERATORE: ")
-                       .testo(s.operatore.leftJustified(30, u' ', true), 20)
+                       .testo(operatoreStampato(s), 20)
                        .fisso("/CASSA NUM. ")
                        .numero(QString::number(s.nrcassa))
                        .fisso("/RIFERIMENTO NUM. ")

@@ -21,12 +21,8 @@ void venditeESconti(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
     for (const RigaVendita& riga : passaggioVendite(s)) {
         comandi.append(seriale::rigaVendita(riga));
     }
-    for (const int tipo : {rigaScontoPerc, rigaScontoValore}) {
-        for (const RigaScontrino& riga : s.righe) {
-            if (riga.tiporecord == tipo) {
-                comandi.append(seriale::scontoSubtotale(riga.prezzo));
-            }
-        }
+    for (const RigaScontrino* riga : scontiSubtotale(s)) {
+        comandi.append(seriale::scontoSubtotale(riga->prezzo));
     }
 }
 
@@ -44,14 +40,8 @@ void pagamenti(const IstantaneaScontrino& s, const Pagamento (&ordine)[4],
     }
 }
 
-// The operator as the receipts print it: the first 20 characters of the
-// stored 30-character name, blanks included.
-QString operatore20(const IstantaneaScontrino& s) {
-    return s.operatore.leftJustified(30, u' ', true).left(20);
-}
-
 void righeRiferimento(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
-    comandi.append(seriale::rigaTesto(QStringLiteral("OPERATORE: ") + operatore20(s)));
+    comandi.append(seriale::rigaTesto(QStringLiteral("OPERATORE: ") + operatoreStampato(s)));
     comandi.append(seriale::rigaTesto(QStringLiteral("CASSA NUM. ") + QString::number(s.nrcassa)));
     comandi.append(
         seriale::rigaTesto(QStringLiteral("RIFERIMENTO NUM. ") + QString::number(s.bnumer)));
