@@ -8,9 +8,9 @@
 //
 //   bench_db_bench [articoli]        (default 1000000; the journal has as many lines)
 
-#include "shell/db/database.h"
-#include "shell/db/recordset.h"
-#include "shell/db/transazione.h"
+#include "core/db/database.h"
+#include "core/db/recordset.h"
+#include "core/db/transazione.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "printing/axon/receipt_axon.h"
 #include "printing/receipt_printer.h"
 #include "printing/serial/receipt_serial.h"
-#include "shell/records/line_kinds.h"
-#include "shell/records/records.h"
+#include "core/records/line_kinds.h"
+#include "core/records/records.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 

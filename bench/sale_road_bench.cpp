@@ -18,7 +18,7 @@
 #include "platform/system/clock.h"
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
-#include "shell/db/transazione.h"
+#include "core/db/transazione.h"
 #include "support/bench_report.h"
 #include "support/temp_installation.h"
 

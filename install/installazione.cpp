@@ -2,7 +2,7 @@
 
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
-#include "shell/password.h"
+#include "core/password/password.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -16,7 +16,7 @@
 // Every amount is whole cents; the change line is the change the panel shows.
 
 #include "closing/tenders.h"
-#include "shell/records/line_kinds.h"
+#include "core/records/line_kinds.h"
 
 #include <vector>
 

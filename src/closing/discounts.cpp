@@ -11,8 +11,8 @@
 
 #include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
-#include "shell/format/rounding.h"
+#include "core/db/query.h"
+#include "core/format/rounding.h"
 
 namespace orvella {
 

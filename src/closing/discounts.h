@@ -10,7 +10,7 @@
 // Amounts are whole cents; a percent is brought to the cent, an exact half
 // away from zero.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QString>
 #include <cstdint>

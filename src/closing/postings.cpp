@@ -1,9 +1,9 @@
 #include "closing/postings.h"
 
 #include "customers/card_holder.h"
-#include "shell/db/query.h"
-#include "shell/records/journal_flags.h"
-#include "shell/records/line_kinds.h"
+#include "core/db/query.h"
+#include "core/records/journal_flags.h"
+#include "core/records/line_kinds.h"
 
 #include <charconv>
 #include <cmath>

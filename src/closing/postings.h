@@ -9,7 +9,7 @@
 // Amounts are whole cents, summed exactly; points and counts are 64-bit.
 // A card, department or operator that does not exist is passed over.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QString>
 #include <cstdint>

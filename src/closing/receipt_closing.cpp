@@ -20,8 +20,8 @@
 #include "printing/receipt_journal.h"
 #include "sales/journal.h"
 #include "sales/sales_screen.h"
-#include "shell/db/transazione.h"
-#include "shell/format/format.h"
+#include "core/db/transazione.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
 
 #include <algorithm>

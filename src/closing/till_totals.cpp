@@ -4,10 +4,10 @@
 #include "closing/till_totals.h"
 
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
-#include "shell/db/transazione.h"
-#include "shell/format/format.h"
-#include "shell/records/line_kinds.h"
+#include "core/db/query.h"
+#include "core/db/transazione.h"
+#include "core/format/format.h"
+#include "core/records/line_kinds.h"
 
 #include <string>
 

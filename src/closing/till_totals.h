@@ -24,7 +24,7 @@
 // they are read again from the whole journal the first time, and whenever
 // another connection (another program) has changed the database since.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "customers/card_holder.h"
 
-#include "shell/db/query.h"
+#include "core/db/query.h"
 
 namespace orvella::clienti {
 

@@ -5,7 +5,7 @@
 // The closing posts the points to this customer and the receipt prints its
 // name and balance.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "printing/axon/axon_file.h"
 #include "printing/serial/serial_commands.h"
 #include "printing/serial/serial_transport.h"
-#include "shell/format/number_text.h"
-#include "shell/records/printer_type.h"
-#include "shell/records/till_settings.h"
+#include "core/format/number_text.h"
+#include "core/records/printer_type.h"
+#include "core/records/till_settings.h"
 
 namespace orvella::stampa {
 

@@ -1,5 +1,7 @@
 #include "printing/printer_text.h"
 
+#include "core/format/number_text.h"
+
 #include <array>
 
 namespace orvella::stampa {
@@ -57,6 +59,36 @@ QByteArray inCp1252(const QString& testo) {
 
 QByteArray taglia(const QByteArray& testo, int larghezza) {
     return larghezza < 0 ? testo : testo.left(larghezza);
+}
+
+QString descrizioneFiscale(const QString& testo) {
+    QString risultato = testo.left(20);
+    risultato.replace(u'/', u' ');
+    if (risultato.contains(QStringLiteral("totale"), Qt::CaseInsensitive)) {
+        risultato = risultato.toUpper();
+        risultato.replace(QStringLiteral("TOTALE"), QStringLiteral("TOT."));
+    }
+    return risultato;
+}
+
+QString togliVirgolette(const QString& testo) {
+    QString risultato = testo;
+    risultato.replace(u'"', u' ');
+    return risultato;
+}
+
+QString formattaImporto(std::int64_t centesimi) {
+    // The "#,###,##0.00" text without its separators and sign: the absolute
+    // value in cents, with at least one digit before the two decimals.
+    QString cifre = formato::testoImporto(centesimi);
+    cifre.remove(u',');
+    cifre.remove(u'.');
+    cifre.remove(u'-');
+    return cifre;
+}
+
+QString lineaTrattini(int numero) {
+    return numero > 0 ? QString(numero, u'-') : QString();
 }
 
 } // namespace orvella::stampa

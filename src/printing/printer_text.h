@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 namespace orvella::stampa {
 
@@ -26,5 +27,23 @@ QByteArray inCp1252(const QString& testo);
 // The first `larghezza` characters of a cleaned and encoded text (one byte
 // each); all of them when `larghezza` is below 0.
 QByteArray taglia(const QByteArray& testo, int larghezza);
+
+// The texts of the fiscal documents:
+//
+//   descrizioneFiscale(t)       a line text for the fiscal printer: its first
+//                               20 characters, "/" made blank; when it holds
+//                               "totale" in any case it is upper-cased and
+//                               "TOTALE" becomes "TOT.":
+//                               "Subtotale/2" -> "SUBTOT. 2"
+//   togliVirgolette(t)          every double quote made a blank
+//   formattaImporto(centesimi)  the amount as bare cent digits for printer
+//                               commands: no sign, no separators, at least
+//                               three digits: 123450 -> "123450", 5 -> "005",
+//                               -250 -> "250", 0 -> "000"
+//   lineaTrattini(n)            n "-" characters; "" for n <= 0
+QString descrizioneFiscale(const QString& testo);
+QString togliVirgolette(const QString& testo);
+QString formattaImporto(std::int64_t centesimi);
+QString lineaTrattini(int numero);
 
 } // namespace orvella::stampa

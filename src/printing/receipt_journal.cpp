@@ -2,10 +2,10 @@
 
 #include "customers/card_holder.h"
 #include "printing/receipt_printer.h"
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/records/current_operator.h"
-#include "shell/records/till_settings.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/records/current_operator.h"
+#include "core/records/till_settings.h"
 
 namespace orvella::stampa {
 

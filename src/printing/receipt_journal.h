@@ -18,7 +18,7 @@
 
 #include "printing/outcome.h"
 #include "printing/receipt_snapshot.h"
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 namespace orvella::stampa {
 

@@ -1,6 +1,6 @@
 #include "printing/receipt_lines.h"
 
-#include "shell/records/line_kinds.h"
+#include "core/records/line_kinds.h"
 
 #include <cmath>
 #include <map>

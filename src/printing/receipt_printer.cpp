@@ -2,8 +2,8 @@
 
 #include "printing/axon/receipt_axon.h"
 #include "printing/serial/receipt_serial.h"
-#include "shell/records/printer_type.h"
-#include "shell/records/till_settings.h"
+#include "core/records/printer_type.h"
+#include "core/records/till_settings.h"
 
 namespace orvella::stampa {
 

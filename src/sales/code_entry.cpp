@@ -8,10 +8,10 @@
 #include "platform/system/beep.h"
 #include "platform/system/sleep.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/db/sql_testo.h"
-#include "shell/format/format.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/db/sql_testo.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
 
 #include <QApplication>

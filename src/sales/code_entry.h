@@ -17,7 +17,7 @@
 // those six characters literally: a "?", "%", "*" or "_" typed there is that
 // character, not a wildcard.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QByteArray>
 #include <QString>

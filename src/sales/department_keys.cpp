@@ -11,9 +11,9 @@
 #include "sales/code_entry.h"
 #include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/format/format.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
 
 #include <QScopeGuard>

@@ -1,13 +1,13 @@
 #include "sales/journal.h"
 
-#include "shell/db/query.h"
-#include "shell/db/recordset.h"
-#include "shell/db/schema_names.h"
-#include "shell/db/transazione.h"
-#include "shell/format/rounding.h"
-#include "shell/records/journal_flags.h"
-#include "shell/records/line_kinds.h"
-#include "shell/records/printer_type.h"
+#include "core/db/query.h"
+#include "core/db/recordset.h"
+#include "core/db/schema_names.h"
+#include "core/db/transazione.h"
+#include "core/format/rounding.h"
+#include "core/records/journal_flags.h"
+#include "core/records/line_kinds.h"
+#include "core/records/printer_type.h"
 
 #include <vector>
 
@@ -168,7 +168,7 @@ RigheScontrino leggiScontrino(db::Database& db, int bnumer, int bannoc) {
     return letto;
 }
 
-void impostaQuery(DatiStatoElenco& stato, int bnumer, int bannoc) {
+void impostaQuery(db::DatiStatoElenco& stato, int bnumer, int bannoc) {
     stato.sqlSelect = QStringLiteral(
         "SELECT [eanrig] as Codice, [Descrizione] as Descrizione, [Quantita] As Qtà, [Prezzo] as "
         "Prezzo, [desoff] ,[Sconto] as Sconto,[bannoc], [bnumer],[bns],[bdator],[bora],[bflag1],"

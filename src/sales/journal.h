@@ -16,9 +16,9 @@
 //
 // Every value reaches SQL as a bound parameter.
 
-#include "shell/db/database.h"
-#include "shell/records/current_line.h"
-#include "shell/records/list_state.h"
+#include "core/db/database.h"
+#include "core/records/current_line.h"
+#include "core/db/list_state.h"
 
 #include <QDate>
 #include <QString>
@@ -118,7 +118,7 @@ RigheScontrino leggiScontrino(db::Database& db, int bnumer, int bannoc);
 // header: Codice, Descrizione, Qtà, Prezzo, desoff, Sconto, bannoc, bnumer,
 // bns, ...; desoff stands twice, so the grid reads by position), the WHERE part
 // with its two parameters and the ORDER BY part.
-void impostaQuery(DatiStatoElenco& stato, int bnumer, int bannoc);
+void impostaQuery(db::DatiStatoElenco& stato, int bnumer, int bannoc);
 
 // Numbers the receipt's lines 1..n again in their order, in one transaction;
 // returns n.

@@ -8,8 +8,8 @@
 #include "closing/discounts.h"
 #include "sales/journal.h"
 #include "sales/sales_screen.h"
-#include "shell/db/schema_names.h"
-#include "shell/format/format.h"
+#include "core/db/schema_names.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
 
 namespace orvella {

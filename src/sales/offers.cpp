@@ -1,9 +1,9 @@
 #include "sales/offers.h"
 
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/format/rounding.h"
-#include "shell/records/journal_flags.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/format/rounding.h"
+#include "core/records/journal_flags.h"
 
 #include <cmath>
 

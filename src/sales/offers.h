@@ -30,7 +30,7 @@
 // Amounts are whole cents; a percent of a piece is brought to the cent, a
 // half cent to the even cent.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QDate>
 #include <QDateTime>

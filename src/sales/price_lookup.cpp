@@ -12,7 +12,7 @@
 
 #include "sales/code_entry.h"
 #include "sales/sales_screen.h"
-#include "shell/format/format.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
 
 namespace orvella {

@@ -6,10 +6,10 @@
 #include "printing/customer_display.h"
 #include "sales/journal.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/db/transazione.h"
-#include "shell/format/format.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/db/transazione.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
 
 namespace orvella {
@@ -122,10 +122,7 @@ void ven02c::vedo() {
 
 void ven02c::aggiornaGriglia() {
     QString sql = StatoElenco.sqlSelect + StatoElenco.sqlWhere;
-    db::Parametri parametri;
-    parametri.reserve(StatoElenco.parametri.size() + 1);
-    for (const QVariant& v : StatoElenco.parametri)
-        parametri.emplace_back(v.toLongLong());
+    db::Parametri parametri = StatoElenco.parametri;
     if (limiteGriglia) {
         sql += QStringLiteral(" and bns >= ?");
         parametri.emplace_back(*limiteGriglia);

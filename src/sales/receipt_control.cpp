@@ -21,12 +21,12 @@
 #include "sales/journal.h"
 #include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
-#include "shell/db/transazione.h"
-#include "shell/format/format.h"
+#include "core/db/query.h"
+#include "core/db/transazione.h"
+#include "core/format/format.h"
 #include "shell/message_box.h"
-#include "shell/records/journal_flags.h"
-#include "shell/records/line_kinds.h"
+#include "core/records/journal_flags.h"
+#include "core/records/line_kinds.h"
 
 #include <QScopeGuard>
 

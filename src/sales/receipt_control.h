@@ -10,7 +10,7 @@
 // A receipt is the set of lines with one (bannoc, bnumer). Every value reaches
 // SQL as a bound parameter.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QString>
 #include <cstdint>

@@ -12,8 +12,8 @@
 #include "sales/code_entry.h"
 #include "sales/offers.h"
 #include "sales/sales_screen.h"
-#include "shell/db/schema_names.h"
-#include "shell/format/format.h"
+#include "core/db/schema_names.h"
+#include "core/format/format.h"
 
 #include <QScopeGuard>
 

@@ -1,9 +1,9 @@
 #include "sales/sales_rights.h"
 
 #include "shell/authorization_dialog.h"
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/records/records.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/records/records.h"
 
 #include <QVariantMap>
 

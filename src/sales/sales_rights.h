@@ -17,7 +17,7 @@
 // authorisation dialog modally and returns what the dialog left there. An
 // authorisation covers that one press: the next press asks again.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "sales/sales_rules.h"
 
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
 
 #include <algorithm>
 #include <climits>

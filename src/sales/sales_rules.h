@@ -8,7 +8,7 @@
 // with a time is taken to the second. A missing row, or an empty or unreadable
 // date, is a rule not in force.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 #include <QDateTime>
 

@@ -5,8 +5,8 @@
 
 #include "platform/system/clock.h"
 #include "sales/sales_rules.h"
-#include "shell/db/schema_names.h"
-#include "shell/format/format.h"
+#include "core/db/schema_names.h"
+#include "core/format/format.h"
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
 #include "shell/message_box.h"

@@ -74,8 +74,9 @@
 #include "platform/forms/forms.h"
 #include "platform/serial/mscomm.h"
 #include "sales/sales_rights.h"
-#include "shell/db/recordset.h"
-#include "shell/records/records.h"
+#include "core/db/list_state.h"
+#include "core/db/recordset.h"
+#include "core/records/records.h"
 
 #include <memory>
 #include <optional>
@@ -205,7 +206,7 @@ public:
     // The grid's record source: the lines from this bns on (no bound: 0).
     std::optional<int> limiteGriglia;
     // The receipt's query parts (sqlSelect, sqlWhere, parametri, sqlOrder).
-    DatiStatoElenco StatoElenco;
+    db::DatiStatoElenco StatoElenco;
 
     // ----------------------------------------------------- record sets
     // Opened by the load on PercorsiCassa.dbDati; `movimenti` (every line of

@@ -4,9 +4,9 @@
 #include "sales/stock_update.h"
 
 #include "sales/sales_screen.h"
-#include "shell/db/recordset.h"
-#include "shell/db/schema_names.h"
-#include "shell/db/transazione.h"
+#include "core/db/recordset.h"
+#include "core/db/schema_names.h"
+#include "core/db/transazione.h"
 
 #include <vector>
 

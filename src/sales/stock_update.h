@@ -12,7 +12,7 @@
 // update takes part in the caller's transaction: when the closing rolls back,
 // no stock has moved.
 
-#include "shell/db/database.h"
+#include "core/db/database.h"
 
 namespace orvella::db {
 class Recordset;

@@ -5,7 +5,7 @@
 #include "shell/db_access.h"
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 #include "shell/till.h"
 #include "shell/till_panels.h"
 

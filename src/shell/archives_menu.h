@@ -9,7 +9,7 @@
 // the settings screen shows the home screen again when it is left.
 
 #include "platform/forms/form.h"
-#include "shell/records/operator_rights.h"
+#include "core/records/operator_rights.h"
 
 #include <memory>
 

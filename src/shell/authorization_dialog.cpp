@@ -1,13 +1,13 @@
 #include "shell/authorization_dialog.h"
 
 #include "platform/forms/look.h"
-#include "shell/db/recordset.h"
-#include "shell/db/schema_names.h"
+#include "core/db/recordset.h"
+#include "core/db/schema_names.h"
 #include "shell/keyboard.h"
 #include "shell/message_box.h"
-#include "shell/password.h"
-#include "shell/records/current_operator.h"
-#include "shell/records/paths.h"
+#include "core/password/password.h"
+#include "core/records/current_operator.h"
+#include "core/records/paths.h"
 
 #include <array>
 

@@ -8,9 +8,9 @@
 //
 //   suDatabase(db_, this, [&](db::Database& db) { cassa::apriCassa(db); });
 
-#include "shell/db/database.h"
-#include "shell/db/errore.h"
-#include "shell/records/paths.h"
+#include "core/db/database.h"
+#include "core/db/errore.h"
+#include "core/records/paths.h"
 
 #include <QWidget>
 #include <memory>

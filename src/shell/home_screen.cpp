@@ -5,11 +5,11 @@
 #include "sales/sales_screen.h"
 #include "shell/archives_menu.h"
 #include "shell/db_access.h"
-#include "shell/helpers.h"
+#include "shell/mailbox.h"
 #include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/message_box.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 #include "shell/session.h"
 #include "shell/test_print.h"
 #include "shell/till.h"
@@ -98,7 +98,7 @@ void main::Form_Load() {
     } else {
         PannelloCassa::accendi(Picture1->pvo, QStringLiteral("CASSA CHIUSA"), coloreRosso);
     }
-    if (reteCollegata()) {
+    if (shell::reteCollegata(PercorsiCassa.dbRete)) {
         PannelloCassa::accendi(Picture1->pvc, QStringLiteral("COLLEGATA"), coloreVerde);
     } else {
         PannelloCassa::accendi(Picture1->pvc, QStringLiteral("NON COLLEGATA"), coloreRosso);

@@ -17,7 +17,7 @@
 #include "platform/forms/form.h"
 #include "platform/process/program_run.h"
 #include "platform/serial/mscomm.h"
-#include "shell/records/operator_rights.h"
+#include "core/records/operator_rights.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "shell/keyboard.h"
 
-#include "shell/records/till_settings.h"
+#include "core/records/till_settings.h"
 
 namespace orvella {
 namespace {

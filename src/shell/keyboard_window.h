@@ -20,7 +20,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "shell/keyboard_slots.h"
-#include "shell/records/keyboard_attachment.h"
+#include "core/records/keyboard_attachment.h"
 
 #include <QHash>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "printing/axon/axon_driver.h"
 #include "platform/system/config.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "shell/till.h"
 
-#include "shell/db/database.h"
-#include "shell/db/query.h"
-#include "shell/db/schema_names.h"
-#include "shell/records/records.h"
+#include "core/db/database.h"
+#include "core/db/query.h"
+#include "core/db/schema_names.h"
+#include "core/records/records.h"
 
 #include <QVariantMap>
 

@@ -11,7 +11,7 @@
 //
 // Every function throws db::Errore when the database fails.
 
-#include "shell/records/operator_rights.h"
+#include "core/records/operator_rights.h"
 
 #include <QString>
 #include <optional>

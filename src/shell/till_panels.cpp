@@ -4,7 +4,7 @@
 #include "platform/forms/look.h"
 #include "platform/forms/my_command_button.h"
 #include "platform/system/clock.h"
-#include "shell/format/date_text.h"
+#include "core/format/date_text.h"
 #include "shell/till.h"
 
 namespace orvella {

@@ -8,7 +8,7 @@
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
 #include "printing/customer_display.h"
-#include "shell/format/format.h"
+#include "core/format/format.h"
 #include "support/modal_helper.h"
 #include "support/printer_stream.h"
 #include "support/test_printer.h"

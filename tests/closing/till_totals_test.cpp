@@ -5,7 +5,7 @@
 
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
-#include "shell/db/transazione.h"
+#include "core/db/transazione.h"
 #include "support/modal_helper.h"
 
 #include <sqlite3.h>

@@ -3,7 +3,7 @@
 
 #include "lettura.h"
 #include "platform/system/clock.h"
-#include "shell/password.h"
+#include "core/password/password.h"
 #include "support/temp_installation.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "lettura.h"
 #include "platform/system/clock.h"
-#include "shell/db/schema_names.h"
-#include "shell/password.h"
+#include "core/db/schema_names.h"
+#include "core/password/password.h"
 #include "support/temp_installation.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "installazione.h"
 #include "lettura.h"
-#include "shell/db/schema_names.h"
+#include "core/db/schema_names.h"
 #include "support/temp_installation.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "installazione.h"
 #include "lettura.h"
-#include "shell/password.h"
+#include "core/password/password.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 #include "printing/customer_display.h"
 #include "printing/receipt_printer.h"
 #include "receipt_fixtures.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 #include "support/axon_driver_standin.h"
 #include "support/wait_until.h"
 

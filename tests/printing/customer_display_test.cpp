@@ -3,7 +3,7 @@
 
 #include "printing/axon/axon_file.h"
 #include "printing/customer_display.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 

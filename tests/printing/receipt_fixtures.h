@@ -2,8 +2,8 @@
 // Receipts for the printing tests, written as the journal holds them.
 
 #include "printing/receipt_snapshot.h"
-#include "shell/format/rounding.h"
-#include "shell/records/line_kinds.h"
+#include "core/format/rounding.h"
+#include "core/records/line_kinds.h"
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 #include "printing/serial/receipt_serial.h"
 #include "printing/serial/serial_transport.h"
 #include "receipt_fixtures.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 #include "support/printer_stream.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"

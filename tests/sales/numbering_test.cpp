@@ -141,7 +141,7 @@ TEST_F(Numerazione, AnEmptyReceiptIsClosedWithLineCounterOne) {
     EXPECT_TRUE(s.tesseraScontrino.vuoto());
     EXPECT_EQ(s.flex1->rows(), 1);
     EXPECT_EQ(s.StatoElenco.sqlWhere, " WHERE bnumer = ? and bannoc = ?");
-    EXPECT_EQ(s.StatoElenco.parametri, (QVariantList{2, 2026}));
+    EXPECT_EQ(s.StatoElenco.parametri, (db::Parametri{2, 2026}));
 }
 
 } // namespace

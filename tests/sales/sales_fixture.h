@@ -7,10 +7,10 @@
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
+#include "core/db/query.h"
 #include "shell/home_screen.h"
 #include "shell/login_screen.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 #include "support/temp_installation.h"
 
 #include <QCoreApplication>

@@ -16,11 +16,11 @@
 // (the cause is written on standard error).
 
 #include "platform/system/clock.h"
-#include "shell/db/database.h"
-#include "shell/db/schema_names.h"
-#include "shell/db/sql_testo.h"
-#include "shell/db/transazione.h"
-#include "shell/records/journal_flags.h"
+#include "core/db/database.h"
+#include "core/db/schema_names.h"
+#include "core/db/sql_testo.h"
+#include "core/db/transazione.h"
+#include "core/records/journal_flags.h"
 
 #include <QCoreApplication>
 #include <QDir>

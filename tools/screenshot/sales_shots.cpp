@@ -2,7 +2,7 @@
 
 #include "capture.h"
 #include "sales/sales_screen.h"
-#include "shell/db/query.h"
+#include "core/db/query.h"
 #include "shell/home_screen.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/message_box.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 
 #include <QCoreApplication>
 #include <QDir>

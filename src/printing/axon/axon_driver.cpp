@@ -1,7 +1,7 @@
 #include "printing/axon/axon_driver.h"
 
 #include "platform/process/processes.h"
-#include "shell/records/paths.h"
+#include "core/records/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

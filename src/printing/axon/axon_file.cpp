@@ -1,6 +1,6 @@
 #include "printing/axon/axon_file.h"
 
-#include "shell/records/paths.h"
+#include "core/records/paths.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "printing/axon/axon_records.h"
 
 #include "printing/printer_text.h"
-#include "shell/format/number_text.h"
-#include "shell/helpers.h"
+#include "core/format/number_text.h"
+#include "printing/printer_text.h"
 
 #include <algorithm>
 

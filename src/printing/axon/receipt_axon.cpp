@@ -2,9 +2,9 @@
 
 #include "printing/axon/axon_file.h"
 #include "printing/receipt_lines.h"
-#include "shell/format/number_text.h"
-#include "shell/helpers.h"
-#include "shell/records/line_kinds.h"
+#include "core/format/number_text.h"
+#include "printing/printer_text.h"
+#include "core/records/line_kinds.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 
 #include "printing/serial/serial_commands.h"
 #include "printing/serial/serial_transport.h"
-#include "shell/format/number_text.h"
-#include "shell/helpers.h"
-#include "shell/records/line_kinds.h"
+#include "core/format/number_text.h"
+#include "printing/printer_text.h"
+#include "core/records/line_kinds.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "printing/serial/serial_commands.h"
 
 #include "printing/printer_text.h"
-#include "shell/format/number_text.h"
-#include "shell/helpers.h"
+#include "core/format/number_text.h"
+#include "printing/printer_text.h"
 
 namespace orvella::stampa::seriale {
 namespace {

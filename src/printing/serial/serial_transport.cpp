@@ -1,7 +1,7 @@
 #include "printing/serial/serial_transport.h"
 
 #include "platform/serial/mscomm.h"
-#include "shell/records/till_settings.h"
+#include "core/records/till_settings.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // redeemed vouchers go, and a closing that rolls back moves nothing.
 
 #include "road_fixture.h"
-#include "shell/db/transazione.h"
+#include "core/db/transazione.h"
 
 namespace orvella::test {
 namespace {

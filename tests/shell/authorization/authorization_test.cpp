@@ -5,10 +5,10 @@
 // without a row never authorises.
 
 #include "shell/authorization_dialog.h"
-#include "shell/db/database.h"
+#include "core/db/database.h"
 #include "shell/keyboard.h"
-#include "shell/password.h"
-#include "shell/records/records.h"
+#include "core/password/password.h"
+#include "core/records/records.h"
 #include "support/modal_helper.h"
 #include "support/temp_installation.h"
 

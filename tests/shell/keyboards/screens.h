@@ -5,7 +5,7 @@
 
 #include "platform/forms/forms.h"
 #include "shell/keyboard.h"
-#include "shell/records/records.h"
+#include "core/records/records.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

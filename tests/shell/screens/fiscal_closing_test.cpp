@@ -4,7 +4,7 @@
 // that cannot be used changes nothing. orvella-setup installs the program.
 
 #include "screens_fixture.h"
-#include "shell/db/query.h"
+#include "core/db/query.h"
 
 #include <QDateTime>
 #include <QProcess>

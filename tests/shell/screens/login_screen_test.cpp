@@ -9,7 +9,7 @@
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
 #include "shell/login_screen.h"
-#include "shell/password.h"
+#include "core/password/password.h"
 #include "shell/till_panels.h"
 #include "support/standin_programs.h"
 #include "support/wait_until.h"

@@ -1,0 +1,108 @@
+#include "core/records/records.h"
+
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace orvella;
+
+TEST(Records, ResetGivesTheValuesAtProgramStart) {
+    PercorsiCassa.dbRete = "/srv/cassa1/caselle.mdb";
+    ImpostazioniCassa.tipoporta = "3";
+    ImpostazioniCassa.largScontrino = 32;
+    OperatoreCorrente.autorizzato = true;
+    ScontrinoCorrente.pagContanti = 1250;
+    RigaCorrente.eanrig = "8001234567890";
+    RigaCorrente.quantitaRiga = 1.5;
+    SelezioneCorrente.chiamante[4] = "S";
+    AggancioTastiera.flagTastieraNum[12] = "S";
+    auto owner = std::make_unique<QWidget>();
+    AggancioTastiera.formTastiera = owner.get();
+
+    azzeraRecord();
+
+    EXPECT_TRUE(PercorsiCassa.dbRete.isEmpty());
+    EXPECT_TRUE(ImpostazioniCassa.tipoporta.vuoto());
+    EXPECT_EQ(ImpostazioniCassa.largScontrino, 0);
+    EXPECT_FALSE(OperatoreCorrente.autorizzato);
+    EXPECT_EQ(ScontrinoCorrente.pagContanti, 0);
+    EXPECT_EQ(RigaCorrente.eanrig.riempito(), QString(13, u' '));
+    EXPECT_EQ(RigaCorrente.quantitaRiga, 0.0);
+    EXPECT_TRUE(SelezioneCorrente.chiamante[4].vuoto());
+    for (const auto& flag : AggancioTastiera.flagTastieraNum) {
+        EXPECT_EQ(flag.riempito(), QStringLiteral(" "));
+    }
+    EXPECT_TRUE(AggancioTastiera.formTastiera.isNull());
+}
+
+TEST(Records, AKeyboardOwnerThatIsGoneReadsNull) {
+    auto owner = std::make_unique<QWidget>();
+    AggancioTastiera.formTastieraNum = owner.get();
+    EXPECT_EQ(AggancioTastiera.formTastieraNum.data(), owner.get());
+    owner.reset();
+    EXPECT_TRUE(AggancioTastiera.formTastieraNum.isNull());
+}
+
+TEST(Records, NullPrinterTypeReadsAsOne) {
+    struct Caso {
+        QVariant campo;
+        const char* tipo;
+    } casi[] = {{QVariant(), "1"}, {QVariant(QStringLiteral("3")), "3"}, {QVariant(4), "4"}};
+    for (const auto& c : casi) {
+        ImpostazioniCassa.tipoporta = TipoPorta::daCampo(c.campo);
+        EXPECT_TRUE(ImpostazioniCassa.tipoporta == c.tipo) << c.tipo;
+    }
+}
+
+TEST(Records, FixedLabelsFitTheCodeWidthAndKindsCountAsTheTotalSays) {
+    for (const auto& e : TipoRecord::etichetteFisse) {
+        EXPECT_LE(QString::fromUtf8(e.eanrig).size(), 13) << e.eanrig;
+        EXPECT_GT(e.tiporecord, 10) << e.eanrig;
+    }
+    for (int tipo : {2, 3, 4, 5, 6, 7, 21}) {
+        EXPECT_TRUE(TipoRecord::nelTotaleScontrino(tipo)) << tipo;
+    }
+    for (int tipo : {13, 14, 17, 18, 19, 20, 22, 24}) {
+        EXPECT_FALSE(TipoRecord::nelTotaleScontrino(tipo)) << tipo;
+    }
+}
+
+TEST(DirittiOperatore, TheTableHoldsFortyThreeDistinctColumns) {
+    QSet<QString> nomi;
+    for (const char* c : colonneDiritti) {
+        nomi.insert(QString::fromUtf8(c));
+    }
+    EXPECT_EQ(nomi.size(), 43);
+    EXPECT_TRUE(nomi.contains(QString::fromUtf8("società_gestione")));
+}
+
+TEST(DirittiOperatore, AllowsOnlyTheTextOneAndFailsClosed) {
+    DatiDirittiOperatore diritti;
+    EXPECT_FALSE(diritti.consentito("vendita")) << "no row read yet";
+
+    diritti.carica({{"vendita", 1},
+                    {"ARCHIVI", QStringLiteral("1")},
+                    {QString::fromUtf8("società"), 1.0},
+                    {"test_cassa", 0},
+                    {"chiusura_fiscale", QVariant()},
+                    {"articoli", 2},
+                    {"clienti", QStringLiteral(" 1")},
+                    {"offerte", true}});
+    EXPECT_TRUE(diritti.rigaTrovata());
+    struct Caso {
+        const char* colonna;
+        bool consentito;
+    } casi[] = {
+        {"vendita", true},        {"archivi", true},           {"società", true},
+        {"test_cassa", false},    {"chiusura_fiscale", false}, {"articoli", false},
+        {"clienti", false},       {"offerte", false},          {"iva", false}, // not in the row
+        {"non_un_diritto", false}};                                            // not a right
+    for (const auto& c : casi) {
+        EXPECT_EQ(diritti.consentito(QString::fromUtf8(c.colonna)), c.consentito) << c.colonna;
+    }
+
+    diritti.azzera();
+    EXPECT_FALSE(diritti.rigaTrovata());
+    EXPECT_FALSE(diritti.consentito("vendita"));
+}
