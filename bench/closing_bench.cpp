@@ -15,10 +15,10 @@
 // taking turns, since both wait on the disk's durable commits
 // (eseguiBenchmarkAlternato).
 
+#include "core/db/transazione.h"
 #include "platform/system/clock.h"
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
-#include "core/db/transazione.h"
 #include "support/bench_report.h"
 #include "support/temp_installation.h"
 
@@ -52,7 +52,7 @@ InstallazioneTemporanea& grande() {
         db->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart, numpro, qtaEntrata,"
                  " qtaUscita, giacenza) VALUES (?, ?, 1.5, ?, 1, 0, 100, 0, 100)",
                  {codiceArticolo(i), QStringLiteral("ARTICOLO %1").arg(i), 1 + i % 6});
-    const int anno = orologio::oggi().year();
+    const int anno = system::oggi().year();
     for (int n = 0; n < righeGiornale; ++n) {
         const int bnumer = n / 10 + 1, bns = n % 10 + 1;
         const int tipo = bns <= 7 ? 3 : (bns == 8 ? 13 : (bns == 9 ? 17 : 18));
@@ -62,7 +62,7 @@ InstallazioneTemporanea& grande() {
                  " eanrig, operatore, progressivo, bflag3)"
                  " VALUES (?, ?, ?, ?, '09:00:00', ?, 1, 1, ?, ?, 0, 'RIGA', '', ?, 'BAR', ?, 2,"
                  " ?, 'S')",
-                 {bns, anno, bnumer, orologio::oggi().addDays(-1 - bnumer / 300), importo, tipo,
+                 {bns, anno, bnumer, system::oggi().addDays(-1 - bnumer / 300), importo, tipo,
                   importo, bns <= 7 ? 1 + bns % 6 : 0,
                   bns <= 7 ? codiceArticolo(n) : QStringLiteral("TOTALE"), bnumer % 300 + 1});
     }
@@ -79,8 +79,8 @@ void battiScontrino(ven02c& s, int righe) {
     db::Transazione t(s.database());
     s.tesseraScontrino = carta;
     for (int i = 0; i < righe; ++i)
-        scrivi(s, {TipoRecord::rigaArticolo, codiceArticolo(i * 997), QStringLiteral("ARTICOLO"),
-                   150, 1, 1 + i % 6});
+        scrivi(s, {records::TipoRecord::rigaArticolo, codiceArticolo(i * 997),
+                   QStringLiteral("ARTICOLO"), 150, 1, 1 + i % 6});
     t.commit();
 }
 
@@ -139,7 +139,7 @@ void ScrittureDirette(benchmark::State& state) {
     sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    const int anno = orologio::oggi().year();
+    const int anno = system::oggi().year();
     {
         Scrittura riga(db, "INSERT INTO movimenti (bns, bannoc, bnumer, tiporecord, totrig, prezzo,"
                            " quantita, codutente, codrep, eanrig, tessera, bflag3)"

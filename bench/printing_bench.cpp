@@ -8,12 +8,12 @@
 //
 //   bench_printing_bench [rounds]        (default 51; the median is reported)
 
+#include "core/records/line_kinds.h"
+#include "core/records/records.h"
 #include "printing/axon/axon_file.h"
 #include "printing/axon/receipt_axon.h"
 #include "printing/receipt_printer.h"
 #include "printing/serial/receipt_serial.h"
-#include "core/records/line_kinds.h"
-#include "core/records/records.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 
@@ -33,13 +33,13 @@ using Orologio = std::chrono::steady_clock;
 
 namespace {
 
-stampa::IstantaneaScontrino scontrino40() {
-    stampa::IstantaneaScontrino s;
+printing::IstantaneaScontrino scontrino40() {
+    printing::IstantaneaScontrino s;
     std::int64_t totale = 0;
     for (int i = 1; i <= 40; ++i) {
-        stampa::RigaScontrino r;
+        printing::RigaScontrino r;
         r.bns = i;
-        r.tiporecord = TipoRecord::rigaArticolo;
+        r.tiporecord = records::TipoRecord::rigaArticolo;
         r.eanrig = QStringLiteral("80000000%1").arg(i, 5, 10, QLatin1Char('0'));
         r.descrizione = QStringLiteral("ARTICOLO DI PROVA %1").arg(i);
         r.quantita = i % 3 + 1;
@@ -50,15 +50,15 @@ stampa::IstantaneaScontrino scontrino40() {
         s.righe.push_back(r);
     }
     auto chiusura = [&](int tipo, std::int64_t importo) {
-        stampa::RigaScontrino r;
+        printing::RigaScontrino r;
         r.bns = int(s.righe.size()) + 1;
         r.tiporecord = tipo;
         r.quantita = 1;
         r.prezzo = r.totrig = importo;
         s.righe.push_back(r);
     };
-    chiusura(TipoRecord::rigaTotale, totale);
-    chiusura(TipoRecord::rigaContanti, totale);
+    chiusura(records::TipoRecord::rigaTotale, totale);
+    chiusura(records::TipoRecord::rigaContanti, totale);
     s.operatore = QStringLiteral("CASSIERE");
     s.nrcassa = 1;
     s.bnumer = 125;
@@ -101,35 +101,36 @@ int main(int argc, char** argv) {
     }
     printer.installaComePorta(1);
     QTemporaryDir cartella;
-    PercorsiCassa.dirCassa = cartella.path() + u'/';
-    PercorsiCassa.fileAxon = PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
-    stampa::axon::preparaCartella();
-    ImpostazioniCassa.portaStampante = 1;
+    records::PercorsiCassa.dirCassa = cartella.path() + u'/';
+    records::PercorsiCassa.fileAxon =
+        records::PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
+    printing::axon::preparaCartella();
+    records::ImpostazioniCassa.portaStampante = 1;
 
-    const stampa::IstantaneaScontrino s = scontrino40();
+    const printing::IstantaneaScontrino s = scontrino40();
     std::vector<Risultato> risultati;
     bool tuttoArrivato = true;
 
     auto seriale = [&](const char* nome, const char* tipo, const QByteArray& documento) {
-        ImpostazioniCassa.tipoporta = tipo;
+        records::ImpostazioniCassa.tipoporta = tipo;
         risultati.push_back(misura(nome, documento.size(), giri, [&] {
             printer.svuota();
-            const stampa::Esito esito = stampa::stampaScontrino(s);
+            const printing::Esito esito = printing::stampaScontrino(s);
             tuttoArrivato = printer.attendiByte(documento.size(), 10000) && esito.riuscito() &&
                             printer.ricevuti() == documento && tuttoArrivato;
         }));
     };
-    seriale("type 1, XON/XOFF CUSTOM", "1", stampa::documentoXONXOFFc(s).join());
-    seriale("type 4, plain XON/XOFF", "4", stampa::documentoXONXOFF(s).join());
+    seriale("type 1, XON/XOFF CUSTOM", "1", printing::documentoXONXOFFc(s).join());
+    seriale("type 4, plain XON/XOFF", "4", printing::documentoXONXOFF(s).join());
 
     QByteArray file;
-    for (const auto& r : stampa::documentoAXON(s)) {
+    for (const auto& r : printing::documentoAXON(s)) {
         file += r.byte() + "\r\n";
     }
-    ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.tipoporta = "3";
     risultati.push_back(misura("type 3, AXON command file", file.size(), giri, [&] {
-        const stampa::Esito esito = stampa::stampaScontrino(s);
-        QFile letto(PercorsiCassa.fileAxon); // the driver reads and takes it
+        const printing::Esito esito = printing::stampaScontrino(s);
+        QFile letto(records::PercorsiCassa.fileAxon); // the driver reads and takes it
         tuttoArrivato = esito.riuscito() && letto.open(QIODevice::ReadOnly) &&
                         letto.readAll() == file && letto.remove() && tuttoArrivato;
     }));

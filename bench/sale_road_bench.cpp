@@ -15,10 +15,10 @@
 // entry, and those of full table scans) do not depend on the machine: equal at
 // both sizes, and no scan.
 
+#include "core/db/transazione.h"
 #include "platform/system/clock.h"
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
-#include "core/db/transazione.h"
 #include "support/bench_report.h"
 #include "support/temp_installation.h"
 
@@ -93,7 +93,7 @@ void CodiceInvio(benchmark::State& state) {
         QTest::keyClick(s.eanw, Qt::Key_Return);
         QCoreApplication::processEvents(); // the grid and the total repainted
         state.PauseTiming();
-        if (ScontrinoCorrente.bns != 1)
+        if (records::ScontrinoCorrente.bns != 1)
             state.SkipWithError("the code wrote no line");
         db->exec("DELETE FROM movimenti");
         state.ResumeTiming();

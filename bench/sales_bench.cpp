@@ -9,10 +9,10 @@
 // out and painted). The ratios are printed after the runs, from the medians
 // with --benchmark_repetitions=N.
 
+#include "core/db/transazione.h"
 #include "platform/system/clock.h"
 #include "sales/sales_fixture.h"
 #include "sales/sales_screen.h"
-#include "core/db/transazione.h"
 #include "support/bench_report.h"
 #include "support/temp_installation.h"
 
@@ -53,7 +53,8 @@ void RigaSuScontrino(benchmark::State& state) {
                      " desrep, eanrig, operatore, progressivo, bflag3)"
                      " VALUES (?, ?, ?, ?, '09:00:00', 1, 1, 1, 3, 1, 0, 'RIGA', '', 1, 'BAR',"
                      " '8001234000011', 2, 1, 'P')",
-                     {bns, ImpostazioniCassa.bannoc, ScontrinoCorrente.bnumer, orologio::oggi()});
+                     {bns, records::ImpostazioniCassa.bannoc, records::ScontrinoCorrente.bnumer,
+                      system::oggi()});
         t.commit();
     }
     s.leggo_scontrino();

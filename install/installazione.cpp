@@ -1,8 +1,8 @@
 #include "installazione.h"
 
+#include "core/password/password.h"
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
-#include "core/password/password.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -192,7 +192,7 @@ Esito impostaMomento(sqlite3* db) {
     if (!esito.riuscito()) {
         return esito;
     }
-    const QDateTime adesso = orologio::adesso();
+    const QDateTime adesso = system::adesso();
     return eseguiConValori(db,
                            "INSERT INTO temp.installazione VALUES (?1, ?2, CAST(?3 AS INTEGER))",
                            {adesso.date().toString(QStringLiteral("yyyy-MM-dd")),
@@ -289,16 +289,16 @@ Esito completaCartella(const QString& dirCassa, bool demo) {
     };
     // The settings reader works on one folder at a time; point it here and
     // back again.
-    const QString precedente = config::cartella();
-    config::impostaCartella(dirCassa);
+    const QString precedente = system::cartellaConf();
+    system::impostaCartellaConf(dirCassa);
     for (const Chiave& chiave : chiavi) {
         const QString nome = QString::fromLatin1(chiave.nome);
-        if (config::valore(nome).isEmpty()) {
-            config::scrivi(nome, chiave.valore);
+        if (system::valoreConf(nome).isEmpty()) {
+            system::scriviConf(nome, chiave.valore);
         }
     }
-    const QString file = config::percorsoFile();
-    config::impostaCartella(precedente);
+    const QString file = system::percorsoConf();
+    system::impostaCartellaConf(precedente);
     if (!QFileInfo::exists(file) ||
         !QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         return {QStringLiteral("Impossibile scrivere %1").arg(file)};

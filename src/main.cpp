@@ -9,7 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    orvella::orologio::fissaZona();
+    orvella::system::fissaZona();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("orvella"));
     QApplication::setQuitOnLastWindowClosed(false);

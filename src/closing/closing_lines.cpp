@@ -1,9 +1,9 @@
 #include "closing/closing_lines.h"
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 std::vector<RigaChiusura> righeChiusura(const Pagamento& p) {
-    namespace k = TipoRecord;
+    namespace k = records::TipoRecord;
     std::vector<RigaChiusura> righe;
     auto riga = [&](const k::Etichetta& e, std::int64_t importo) {
         righe.push_back({e, importo});
@@ -39,4 +39,4 @@ std::vector<RigaChiusura> righeChiusura(const Pagamento& p) {
     return righe;
 }
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

@@ -20,14 +20,14 @@
 
 #include <vector>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 struct RigaChiusura {
-    TipoRecord::Etichetta etichetta; // kind, code and text of the line
-    std::int64_t importo = 0;        // cents
+    records::TipoRecord::Etichetta etichetta; // kind, code and text of the line
+    std::int64_t importo = 0;                 // cents
 };
 
 // The closing lines of a receipt paid with `p` (the total covered).
 std::vector<RigaChiusura> righeChiusura(const Pagamento& p);
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

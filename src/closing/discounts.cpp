@@ -9,14 +9,14 @@
 
 #include "closing/discounts.h"
 
-#include "sales/sale_engine.h"
-#include "sales/sales_screen.h"
 #include "core/db/query.h"
 #include "core/format/rounding.h"
+#include "sales/sale_engine.h"
+#include "sales/sales_screen.h"
 
 namespace orvella {
 
-namespace chiusura {
+namespace closing {
 
 std::int64_t subtotaleVendite(db::Database& db, int bnumer, int bannoc) {
     std::int64_t somma = 0;
@@ -30,7 +30,7 @@ std::int64_t subtotaleVendite(db::Database& db, int bnumer, int bannoc) {
 }
 
 std::int64_t importoScontoPerc(std::int64_t base, double percentuale) {
-    return -formato::arrotondaCentesimi(static_cast<double>(base) * percentuale / 100.0);
+    return -format::arrotondaCentesimi(static_cast<double>(base) * percentuale / 100.0);
 }
 
 bool scontoSulTotale(const QString& eanrig, const QString& descrizione) {
@@ -66,7 +66,7 @@ int togliScontoCliente(db::Database& db, int bnumer, int bannoc) {
                                     {bnumer, bannoc, codiceScontoCliente}));
 }
 
-} // namespace chiusura
+} // namespace closing
 
 void ven02c::scontoPerc1_Click() {
     // Not built yet: the percent discount on the last article.
@@ -86,25 +86,26 @@ void ven02c::scontoVal2_Click() {
 
 void ven02c::ricalcolaScontoPerc() {
     // With no such line only the refreshes run.
-    chiusura::ricalcolaScontoPerc(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc,
-                                  percentualeSconto);
+    closing::ricalcolaScontoPerc(*db_, records::ScontrinoCorrente.bnumer,
+                                 records::ImpostazioniCassa.bannoc, percentualeSconto);
     movimenti->requery();
     aggiornaGriglia();
     caltot(); // and vedo
 }
 
 void ven02c::scontoPercTotale(const QString& descrizione, const QString& codice) {
-    const std::int64_t importo = chiusura::importoScontoPerc(
-        chiusura::subtotaleVendite(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc),
+    const std::int64_t importo = closing::importoScontoPerc(
+        closing::subtotaleVendite(*db_, records::ScontrinoCorrente.bnumer,
+                                  records::ImpostazioniCassa.bannoc),
         percentualeSconto);
     // The line before the discount stays described in RigaCorrente.
-    const vendite::Ripristina riga(RigaCorrente);
-    RigaCorrente.prezzoRiga = importo;
-    RigaCorrente.quantitaRiga = 1;
-    RigaCorrente.descrizioneRiga = descrizione;
-    RigaCorrente.codrep = 1;
-    RigaCorrente.eanrig = codice;
-    RigaCorrente.tiporecord = TipoRecord::rigaScontoPerc;
+    const sales::Ripristina riga(records::RigaCorrente);
+    records::RigaCorrente.prezzoRiga = importo;
+    records::RigaCorrente.quantitaRiga = 1;
+    records::RigaCorrente.descrizioneRiga = descrizione;
+    records::RigaCorrente.codrep = 1;
+    records::RigaCorrente.eanrig = codice;
+    records::RigaCorrente.tiporecord = records::TipoRecord::rigaScontoPerc;
     movimSconto();
 }
 

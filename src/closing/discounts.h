@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 // Description and code of the customer discount line.
 inline const QString descrizioneScontoCliente = QStringLiteral("SCONTO CLIENTE");
@@ -43,4 +43,4 @@ bool ricalcolaScontoPerc(db::Database& db, int bnumer, int bannoc, double percen
 // Deletes the receipt's customer discount lines (pending ones); returns how many.
 int togliScontoCliente(db::Database& db, int bnumer, int bannoc);
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

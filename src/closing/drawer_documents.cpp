@@ -2,7 +2,7 @@
 // CASSA (modes whose amounts Invio turns into journal lines), the withdrawal
 // description box prelw, and APRI CASSETTO.
 //
-// Rights (vendite::Permesso): prelievo, versamento, fondoCassa only when the
+// Rights (sales::Permesso): prelievo, versamento, fondoCassa only when the
 // mode begins, after the refusal with a receipt open (refused: the key
 // released); apriCassetto first (refused: focus to the code box).
 
@@ -24,7 +24,7 @@ void ven02c::fondo_Click() {
 }
 
 void ven02c::apri_Click() {
-    if (!permessoOFocus(vendite::Permesso::apriCassetto))
+    if (!permessoOFocus(sales::Permesso::apriCassetto))
         return;
     // Not built yet: the drawer opened through the printer (types "1", "3").
     focusCodice();

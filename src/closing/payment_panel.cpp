@@ -10,9 +10,9 @@
 // copies it.
 
 #include "closing/tenders.h"
+#include "core/format/format.h"
 #include "printing/customer_display.h"
 #include "sales/sales_screen.h"
-#include "core/format/format.h"
 #include "shell/message_box.h"
 
 namespace orvella {
@@ -26,15 +26,15 @@ const QString msgAnnullaPagamenti =
 
 // An amount as a caption or box shows it; an empty (or unreadable) text is 0.
 std::int64_t importo(const QString& testo) {
-    return formato::importoItaliano(testo).value_or(0);
+    return format::importoItaliano(testo).value_or(0);
 }
 
 } // namespace
 
 // ------------------------------------------------------------- the amounts
 
-chiusura::Pagamento ven02c::leggiPagamento() {
-    chiusura::Pagamento p;
+closing::Pagamento ven02c::leggiPagamento() {
+    closing::Pagamento p;
     p.totale = importo(totcow->text());
     p.bancomat = importo(bancow->caption());
     p.carte = importo(cartew->caption());
@@ -53,7 +53,7 @@ void ven02c::zeroNeiVuoti() {
 bool ven02c::totaleNullo() {
     if (importo(totcow->text()) != 0)
         return false;
-    ShowMsg(chiusura::msgTotaleNullo, vbCritical, this);
+    ShowMsg(closing::msgTotaleNullo, vbCritical, this);
     eanw->clear();
     focusCodice();
     return true;
@@ -72,10 +72,10 @@ bool ven02c::pagaCon(forms::MyCommandButton* caption) {
     if (testo.isEmpty()) {
         // The key takes over what is still due; not when that is 0 or less.
         zeroNeiVuoti();
-        const chiusura::Pagamento p = leggiPagamento();
-        const auto delResto = chiusura::importoDelResto(importo(caption->caption()), p);
+        const closing::Pagamento p = leggiPagamento();
+        const auto delResto = closing::importoDelResto(importo(caption->caption()), p);
         for (forms::MyCommandButton* k : {bancow, cartew, ticketw, riticketw, contaw})
-            k->setCaption(formato::testoImporto(importo(k->caption())));
+            k->setCaption(format::testoImporto(importo(k->caption())));
         if (!delResto) {
             eanw->clear();
             focusCodice();
@@ -87,7 +87,7 @@ bool ven02c::pagaCon(forms::MyCommandButton* caption) {
         if (biglietti && !testo.contains(QLatin1Char('X'), Qt::CaseInsensitive))
             eanw->setText(QStringLiteral("1X") + testo);
         controllaImporto(true);
-        const auto letto = formato::importoItaliano(eanw->text());
+        const auto letto = format::importoItaliano(eanw->text());
         if (eanw->text().isEmpty() || !letto || *letto <= 0) {
             eanw->clear();
             focusCodice();
@@ -100,13 +100,13 @@ bool ven02c::pagaCon(forms::MyCommandButton* caption) {
     if (totcow->text().isEmpty())
         totcow->setText(QStringLiteral("0"));
     zeroNeiVuoti();
-    caption->setCaption(formato::testoImporto(nuovo));
-    const chiusura::Pagamento p = leggiPagamento();
-    ScontrinoCorrente.pagContanti = p.contanti;
-    ScontrinoCorrente.pagBancomat = p.bancomat;
-    ScontrinoCorrente.pagCarte = p.carte;
-    ScontrinoCorrente.pagTickets = p.tickets;
-    restow->setCaption(formato::testoImporto(chiusura::resto(p)));
+    caption->setCaption(format::testoImporto(nuovo));
+    const closing::Pagamento p = leggiPagamento();
+    records::ScontrinoCorrente.pagContanti = p.contanti;
+    records::ScontrinoCorrente.pagBancomat = p.bancomat;
+    records::ScontrinoCorrente.pagCarte = p.carte;
+    records::ScontrinoCorrente.pagTickets = p.tickets;
+    restow->setCaption(format::testoImporto(closing::resto(p)));
     rw->setText(restow->caption());
     eanw->clear();
     focusCodice();
@@ -139,7 +139,7 @@ void ven02c::pagam_Click() {
     mostraPagamento();
     focusCodice();
     ci->setEnabled(false);
-    stampa::aggiornaDisplay(QStringLiteral("T O T A L E"), importo(totcow->text()));
+    printing::aggiornaDisplay(QStringLiteral("T O T A L E"), importo(totcow->text()));
 }
 
 // ------------------------------------------------------ the payment panel
@@ -174,10 +174,10 @@ void ven02c::Command2_Click() {
 void ven02c::annPag_Click() {
     if (ShowMsg(msgAnnullaPagamenti, vbYesNo + vbQuestion + vbDefaultButton2, this) == vbYes) {
         const std::int64_t totale = importo(tot2w->caption());
-        tot2w->setCaption(formato::testoImporto(totale));
+        tot2w->setCaption(format::testoImporto(totale));
         for (forms::MyCommandButton* k : {bancow, cartew, ticketw, riticketw, contaw})
-            k->setCaption(formato::testoImporto(0));
-        restow->setCaption(formato::testoImporto(-totale));
+            k->setCaption(format::testoImporto(0));
+        restow->setCaption(format::testoImporto(-totale));
     }
     eanw->clear();
     focusCodice();

@@ -1,9 +1,9 @@
 #include "closing/postings.h"
 
-#include "customers/card_holder.h"
 #include "core/db/query.h"
 #include "core/records/journal_flags.h"
 #include "core/records/line_kinds.h"
+#include "customers/card_holder.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 namespace {
 
@@ -75,7 +75,7 @@ std::int64_t puntiUsati(db::Database& db, const Scontrino& s) {
 std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s,
                                             const QString& tessera, std::int64_t totale,
                                             const RegolaPunti& regola) {
-    const auto titolare = clienti::titolareTessera(db, tessera);
+    const auto titolare = customers::titolareTessera(db, tessera);
     if (!titolare)
         return std::nullopt;
     double punticalc = titolare->punticalc, puntiutil = titolare->puntiutil;
@@ -106,7 +106,8 @@ void aggiornaReparti(db::Database& db, const Scontrino& s) {
         db::Query righe(db,
                         "SELECT codrep, desrep, totrig, quantita FROM movimenti"
                         " WHERE bnumer = ? AND bannoc = ? AND tiporecord IN (?, ?) ORDER BY bns",
-                        {s.bnumer, s.bannoc, TipoRecord::rigaReparto, TipoRecord::rigaArticolo});
+                        {s.bnumer, s.bannoc, records::TipoRecord::rigaReparto,
+                         records::TipoRecord::rigaArticolo});
         while (righe.next()) {
             const Vendita v{righe.valore(0).intero(), righe.valore(1).testo(),
                             righe.valore(2).centesimi()};
@@ -131,8 +132,8 @@ void aggiornaReparti(db::Database& db, const Scontrino& s) {
             massima = v;
     db.exec("UPDATE movimenti SET codrep = ?, desrep = ?"
             " WHERE bnumer = ? AND bannoc = ? AND tiporecord IN (?, ?)",
-            {massima.codrep, massima.desrep, s.bnumer, s.bannoc, TipoRecord::rigaScontoPerc,
-             TipoRecord::rigaScontoValore});
+            {massima.codrep, massima.desrep, s.bnumer, s.bannoc,
+             records::TipoRecord::rigaScontoPerc, records::TipoRecord::rigaScontoValore});
 }
 
 void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso) {
@@ -143,7 +144,7 @@ void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso) {
         db::Query totali(db,
                          "SELECT totrig FROM movimenti WHERE bnumer = ? AND bannoc = ?"
                          " AND tiporecord = ?",
-                         {s.bnumer, s.bannoc, TipoRecord::rigaTotale});
+                         {s.bnumer, s.bannoc, records::TipoRecord::rigaTotale});
         while (totali.next()) {
             ++scontrini;
             incasso += totali.valore(0).centesimi();
@@ -158,7 +159,7 @@ void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso) {
 
 void segnaStampato(db::Database& db, const Scontrino& s) {
     db.exec("UPDATE movimenti SET bflag3 = ? WHERE bnumer = ? AND bannoc = ?",
-            {FlagMovimenti::bflag3Chiuso, s.bnumer, s.bannoc});
+            {records::FlagMovimenti::bflag3Chiuso, s.bnumer, s.bannoc});
 }
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

@@ -2,7 +2,7 @@
 // The postings of a receipt's close, over its stored lines (the receipt is
 // its bannoc and bnumer), once the total and tender lines are written. The
 // closing runs them in this order inside its one transaction: the card into
-// every line (vendite::scriviTessera), the card holder's points, the stock
+// every line (sales::scriviTessera), the card holder's points, the stock
 // (the sales screen's aggiornaGiacenze), the departments' takings, the
 // operator's counters; then the closed mark.
 //
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 struct Scontrino {
     int bannoc = 0;
@@ -68,4 +68,4 @@ void aggiornaCommesso(db::Database& db, const Scontrino& s, int codcommesso);
 // Every line of the receipt closed (bflag3 "S").
 void segnaStampato(db::Database& db, const Scontrino& s);
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

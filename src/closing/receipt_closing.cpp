@@ -16,12 +16,12 @@
 
 #include "closing/closing_lines.h"
 #include "closing/postings.h"
+#include "core/db/transazione.h"
+#include "core/format/format.h"
 #include "platform/system/clock.h"
 #include "printing/receipt_journal.h"
 #include "sales/journal.h"
 #include "sales/sales_screen.h"
-#include "core/db/transazione.h"
-#include "core/format/format.h"
 #include "shell/message_box.h"
 
 #include <algorithm>
@@ -56,21 +56,21 @@ void ven02c::stampa_Click() {
     // cleared, so the second pays what is due.
     for (int pressioni = 0;; ++pressioni) {
         zeroNeiVuoti();
-        const chiusura::Pagamento p = leggiPagamento();
-        tot2w->setCaption(formato::testoImporto(p.totale));
-        bancow->setCaption(formato::testoImporto(p.bancomat));
-        cartew->setCaption(formato::testoImporto(p.carte));
-        ticketw->setCaption(formato::testoImporto(p.tickets));
-        riticketw->setCaption(formato::testoImporto(p.rientroTicket));
-        contaw->setCaption(formato::testoImporto(p.contanti));
-        restow->setCaption(formato::testoImporto(chiusura::resto(p)));
+        const closing::Pagamento p = leggiPagamento();
+        tot2w->setCaption(format::testoImporto(p.totale));
+        bancow->setCaption(format::testoImporto(p.bancomat));
+        cartew->setCaption(format::testoImporto(p.carte));
+        ticketw->setCaption(format::testoImporto(p.tickets));
+        riticketw->setCaption(format::testoImporto(p.rientroTicket));
+        contaw->setCaption(format::testoImporto(p.contanti));
+        restow->setCaption(format::testoImporto(closing::resto(p)));
 
         const QString* rifiuto = nullptr;
         if (p.totale < 0) {
             rifiuto = &msgTotaleNegativo;
         } else if (p.versato() == 0) {
             if (p.totale == 0) {
-                rifiuto = &chiusura::msgTotaleNullo;
+                rifiuto = &closing::msgTotaleNullo;
             } else if (pressioni < 2) {
                 // Nothing tendered: notes and coins, typed or what is due.
                 pagCon_Click();
@@ -79,7 +79,7 @@ void ven02c::stampa_Click() {
                 focusCodice();
                 return;
             }
-        } else if (chiusura::resto(p) < 0) {
+        } else if (closing::resto(p) < 0) {
             rifiuto = &msgPagamentoInsufficiente;
         }
         if (rifiuto) {
@@ -92,15 +92,16 @@ void ven02c::stampa_Click() {
     }
 }
 
-void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
-    const chiusura::Scontrino scontrino{ImpostazioniCassa.bannoc, ScontrinoCorrente.bnumer};
-    const int progressivo = ScontrinoCorrente.progressivo;
+void ven02c::chiudiScontrino(const closing::Pagamento& p) {
+    const closing::Scontrino scontrino{records::ImpostazioniCassa.bannoc,
+                                       records::ScontrinoCorrente.bnumer};
+    const int progressivo = records::ScontrinoCorrente.progressivo;
     const QString tessera = tesseraScontrino.testo();
-    const std::vector<chiusura::RigaChiusura> righe = chiusura::righeChiusura(p);
+    const std::vector<closing::RigaChiusura> righe = closing::righeChiusura(p);
 
     // What a failure before the commit puts back.
-    const DatiRigaCorrente rigaPrima = RigaCorrente;
-    const int ultimoPrima = ScontrinoCorrente.ultimoScontrino;
+    const records::DatiRigaCorrente rigaPrima = records::RigaCorrente;
+    const int ultimoPrima = records::ScontrinoCorrente.ultimoScontrino;
     const bool suPagamento = pagamento->isVisible();
     const std::pair<forms::MyCommandButton*, QString> captions[] = {
         {tot2w, tot2w->caption()},         {bancow, bancow->caption()},
@@ -109,52 +110,52 @@ void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
         {restow, restow->caption()}};
     const QString restoPrima = rw->text();
 
-    std::optional<chiusura::PuntiScontrino> punti;
+    std::optional<closing::PuntiScontrino> punti;
     try {
         db::Transazione transazione(*db_);
         // The closing lines go straight to the journal's append, as movim
         // would write them (department 0, quantity 1, the receipt's card);
         // the screen is laid out once, for the next receipt.
-        const vendite::ContestoRiga contesto{.tessera = tessera,
-                                             .desrep = QStringLiteral(" "),
-                                             .bannoc = scontrino.bannoc,
-                                             .bnumer = scontrino.bnumer,
-                                             .progressivo = progressivo,
-                                             .codutente = ImpostazioniCassa.codutente,
-                                             .operatore = OperatoreCorrente.codcommesso,
-                                             .adesso = orologio::adesso()};
-        RigaCorrente.codrep = 0;
-        RigaCorrente.quantitaRiga = 1;
+        const sales::ContestoRiga contesto{.tessera = tessera,
+                                           .desrep = QStringLiteral(" "),
+                                           .bannoc = scontrino.bannoc,
+                                           .bnumer = scontrino.bnumer,
+                                           .progressivo = progressivo,
+                                           .codutente = records::ImpostazioniCassa.codutente,
+                                           .operatore = records::OperatoreCorrente.codcommesso,
+                                           .adesso = system::adesso()};
+        records::RigaCorrente.codrep = 0;
+        records::RigaCorrente.quantitaRiga = 1;
         rw->clear();
-        for (const chiusura::RigaChiusura& r : righe) {
-            RigaCorrente.tiporecord = r.etichetta.tiporecord;
-            RigaCorrente.eanrig = QString::fromUtf8(r.etichetta.eanrig);
-            RigaCorrente.descrizioneRiga = QString::fromUtf8(r.etichetta.descrizione);
-            RigaCorrente.prezzoRiga = r.importo;
-            vendite::RigaMovimento riga = vendite::componiRiga(RigaCorrente, contesto);
-            ScontrinoCorrente.bns = vendite::appendiRiga(db_, riga);
-            if (r.etichetta.tiporecord == TipoRecord::rigaResto)
-                rw->setText(formato::testoImporto(r.importo));
+        for (const closing::RigaChiusura& r : righe) {
+            records::RigaCorrente.tiporecord = r.etichetta.tiporecord;
+            records::RigaCorrente.eanrig = QString::fromUtf8(r.etichetta.eanrig);
+            records::RigaCorrente.descrizioneRiga = QString::fromUtf8(r.etichetta.descrizione);
+            records::RigaCorrente.prezzoRiga = r.importo;
+            sales::RigaMovimento riga = sales::componiRiga(records::RigaCorrente, contesto);
+            records::ScontrinoCorrente.bns = sales::appendiRiga(db_, riga);
+            if (r.etichetta.tiporecord == records::TipoRecord::rigaResto)
+                rw->setText(format::testoImporto(r.importo));
         }
-        ScontrinoCorrente.ultimoScontrino = scontrino.bnumer;
+        records::ScontrinoCorrente.ultimoScontrino = scontrino.bnumer;
 
-        vendite::scriviTessera(*db_, scontrino.bnumer, scontrino.bannoc, tessera);
-        punti = chiusura::aggiornaPunti(*db_, scontrino, tessera, p.totale,
-                                        {ScontrinoCorrente.sogliaPunti, puntiDoppi});
+        sales::scriviTessera(*db_, scontrino.bnumer, scontrino.bannoc, tessera);
+        punti = closing::aggiornaPunti(*db_, scontrino, tessera, p.totale,
+                                       {records::ScontrinoCorrente.sogliaPunti, puntiDoppi});
         aggiornaGiacenze();
-        chiusura::aggiornaReparti(*db_, scontrino);
-        chiusura::aggiornaCommesso(*db_, scontrino, OperatoreCorrente.codcommesso);
-        chiusura::segnaStampato(*db_, scontrino);
+        closing::aggiornaReparti(*db_, scontrino);
+        closing::aggiornaCommesso(*db_, scontrino, records::OperatoreCorrente.codcommesso);
+        closing::segnaStampato(*db_, scontrino);
         // The next receipt; its start recomputes the till totals (cal_saldo)
         // from the lines just closed.
         nuovoScontrino();
         transazione.commit();
     } catch (const db::Errore&) {
         // Nothing of the close was kept: the receipt is open as it was.
-        RigaCorrente = rigaPrima;
-        ScontrinoCorrente.bnumer = scontrino.bnumer;
-        ScontrinoCorrente.progressivo = progressivo;
-        ScontrinoCorrente.ultimoScontrino = ultimoPrima;
+        records::RigaCorrente = rigaPrima;
+        records::ScontrinoCorrente.bnumer = scontrino.bnumer;
+        records::ScontrinoCorrente.progressivo = progressivo;
+        records::ScontrinoCorrente.ultimoScontrino = ultimoPrima;
         protetto([this] { leggo_scontrino(); });
         for (const auto& [k, testo] : captions)
             k->setCaption(testo);
@@ -169,7 +170,7 @@ void ven02c::chiudiScontrino(const chiusura::Pagamento& p) {
     if (punti)
         puntiScontrino = entroInt(punti->guadagnati);
     // The print shows the points as they were posted.
-    const stampa::Esito esito = stampa::stampaScontrinoDaGiornale(
+    const printing::Esito esito = printing::stampaScontrinoDaGiornale(
         *db_, {.bannoc = scontrino.bannoc,
                .bnumer = scontrino.bnumer,
                .tessera = tessera,

@@ -1,6 +1,6 @@
 #include "closing/tenders.h"
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 namespace {
 
@@ -33,4 +33,4 @@ std::optional<std::int64_t> importoDelResto(std::int64_t attuale, const Pagament
     return nuovo;
 }
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

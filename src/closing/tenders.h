@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 // What the panel's keys and the close say of a receipt whose total is 0.
 inline const QString msgTotaleNullo = QStringLiteral("ATTENZIONE!!! Il totale conto è nullo.");
@@ -55,4 +55,4 @@ std::int64_t resto(const Pagamento& p);
 // 0: the key then changes nothing. A card is never given a negative amount.
 std::optional<std::int64_t> importoDelResto(std::int64_t attuale, const Pagamento& p);
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

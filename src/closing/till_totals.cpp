@@ -3,17 +3,17 @@
 
 #include "closing/till_totals.h"
 
-#include "sales/sales_screen.h"
 #include "core/db/query.h"
 #include "core/db/transazione.h"
 #include "core/format/format.h"
 #include "core/records/line_kinds.h"
+#include "sales/sales_screen.h"
 
 #include <string>
 
 namespace orvella {
 
-namespace chiusura {
+namespace closing {
 
 namespace {
 
@@ -79,7 +79,7 @@ void aggiornaSomme(db::Database& db) {
 }
 
 void somma(TotaliCassa& t, std::int64_t tipo, std::int64_t centesimi) {
-    namespace k = TipoRecord;
+    namespace k = records::TipoRecord;
     switch (tipo) {
     case k::rigaContanti:
         t.contanti += centesimi;
@@ -178,13 +178,14 @@ TotaliCassa ricalcolaTotali(db::Database& db, int bannoc, int codutente, int nrc
     return t;
 }
 
-} // namespace chiusura
+} // namespace closing
 
 // ------------------------------------------------------------ the screen
 
 void ven02c::cal_saldo() {
-    const chiusura::TotaliCassa t = chiusura::ricalcolaTotali(
-        *db_, ImpostazioniCassa.bannoc, ImpostazioniCassa.codutente, ImpostazioniCassa.nrcassa);
+    const closing::TotaliCassa t = closing::ricalcolaTotali(*db_, records::ImpostazioniCassa.bannoc,
+                                                            records::ImpostazioniCassa.codutente,
+                                                            records::ImpostazioniCassa.nrcassa);
     const std::pair<forms::TextBox*, std::int64_t> caselle[] = {
         {apw, t.apertura},       {accontow, t.acconti}, {versamentow, t.versamenti},
         {prw, t.prelievi},       {caw, t.carte},        {baw, t.bancomat},
@@ -193,7 +194,7 @@ void ven02c::cal_saldo() {
     // Most totals stay as they were after a sale: a box is written only
     // when its text changes.
     for (const auto& [casella, importo] : caselle) {
-        const QString testo = formato::testoImporto(importo);
+        const QString testo = format::testoImporto(importo);
         if (casella->text() != testo)
             casella->setText(testo);
     }
@@ -202,7 +203,7 @@ void ven02c::cal_saldo() {
 void ven02c::totale_Click() {
     // The totals are recomputed (and stored) before the right is asked for.
     cal_saldo();
-    if (!permessoOFocus(vendite::Permesso::visualizzaTotali))
+    if (!permessoOFocus(sales::Permesso::visualizzaTotali))
         return;
     mostraTotali();
 }

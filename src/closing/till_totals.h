@@ -28,7 +28,7 @@
 
 #include <cstdint>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 
 struct TotaliCassa {
     std::int64_t contanti = 0;
@@ -62,4 +62,4 @@ void scriviTotali(db::Database& db, int nrcassa, const TotaliCassa& totali);
 // calcolaTotali then scriviTotali, in one transaction; returns the totals.
 TotaliCassa ricalcolaTotali(db::Database& db, int bannoc, int codutente, int nrcassa);
 
-} // namespace orvella::chiusura
+} // namespace orvella::closing

@@ -2,7 +2,7 @@
 
 #include "core/db/query.h"
 
-namespace orvella::clienti {
+namespace orvella::customers {
 
 std::optional<TitolareTessera> titolareTessera(db::Database& db, const QString& tessera) {
     const QString carta = tessera.trimmed();
@@ -27,4 +27,4 @@ std::optional<TitolareTessera> titolareTessera(db::Database& db, const QString& 
     return t;
 }
 
-} // namespace orvella::clienti
+} // namespace orvella::customers

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::clienti {
+namespace orvella::customers {
 
 struct TitolareTessera {
     std::int64_t codcliente = 0;
@@ -27,4 +27,4 @@ struct TitolareTessera {
 // None for an empty card or a card that no customer holds.
 std::optional<TitolareTessera> titolareTessera(db::Database& db, const QString& tessera);
 
-} // namespace orvella::clienti
+} // namespace orvella::customers

@@ -24,7 +24,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 QList<QByteArray> comandiDisplayXONXOFFc(const QString& testo, int64_t centesimi, int larghezza);
 QList<axon::Record> recordDisplayAXON(const QString& testo, int64_t centesimi, int larghezza);
@@ -37,4 +37,4 @@ Esito displayAXON(const QString& testo, int64_t centesimi);
 // Errors are silent, as on the real display: the caller goes on.
 void aggiornaDisplay(const QString& testo, int64_t centesimi);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 enum class Causa {
     Nessuna,              // sent (or nothing to send)
@@ -26,4 +26,4 @@ struct Esito {
     static Esito fallito(Causa causa, const QString& messaggio) { return {causa, messaggio}; }
 };
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 namespace {
 
 // Bytes 0x80 to 0x9F of Windows-1252; 0 where the code page has no character.
@@ -80,7 +80,7 @@ QString togliVirgolette(const QString& testo) {
 QString formattaImporto(std::int64_t centesimi) {
     // The "#,###,##0.00" text without its separators and sign: the absolute
     // value in cents, with at least one digit before the two decimals.
-    QString cifre = formato::testoImporto(centesimi);
+    QString cifre = format::testoImporto(centesimi);
     cifre.remove(u',');
     cifre.remove(u'.');
     cifre.remove(u'-');
@@ -91,4 +91,4 @@ QString lineaTrattini(int numero) {
     return numero > 0 ? QString(numero, u'-') : QString();
 }
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -15,7 +15,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 // The text without its control characters (U+0000 to U+001F, U+007F to
 // U+009F): no line end, tab, XON or XOFF can reach a printer.
@@ -46,4 +46,4 @@ QString togliVirgolette(const QString& testo);
 QString formattaImporto(std::int64_t centesimi);
 QString lineaTrattini(int numero);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

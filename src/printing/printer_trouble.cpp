@@ -15,7 +15,7 @@ void ven02c::Command7_Click() {
 }
 
 void ven02c::ristampa_Click() {
-    if (!permessoOFocus(vendite::Permesso::ristampaScontrino))
+    if (!permessoOFocus(sales::Permesso::ristampaScontrino))
         return;
     // Not built yet: the question "Sei sicuro di voler ristampare FISCALMENTE
     // l'ultimo scontrino?", then ultSco_Click, the receipt writer of the

@@ -1,22 +1,22 @@
 #include "printing/receipt_journal.h"
 
-#include "customers/card_holder.h"
-#include "printing/receipt_printer.h"
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/records/current_operator.h"
 #include "core/records/till_settings.h"
+#include "customers/card_holder.h"
+#include "printing/receipt_printer.h"
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r) {
     IstantaneaScontrino s;
     s.bnumer = r.bnumer;
     s.puntiScontrino = r.puntiScontrino;
     s.puntiRegalo = r.puntiRegalo;
-    s.operatore = OperatoreCorrente.dsccommesso.riempito();
-    s.nrcassa = ImpostazioniCassa.nrcassa;
-    s.largScontrino = ImpostazioniCassa.largScontrino;
+    s.operatore = records::OperatoreCorrente.dsccommesso.riempito();
+    s.nrcassa = records::ImpostazioniCassa.nrcassa;
+    s.largScontrino = records::ImpostazioniCassa.largScontrino;
     QString tesseraRighe;
     db::Query q(db,
                 "SELECT bns, tiporecord, eanrig, descrizione, quantita, prezzo, totrig, codrep, "
@@ -45,7 +45,7 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
     }
     s.tessera =
         (r.tessera.trimmed().isEmpty() ? tesseraRighe : r.tessera).leftJustified(13, u' ', true);
-    if (const auto titolare = clienti::titolareTessera(db, s.tessera)) {
+    if (const auto titolare = customers::titolareTessera(db, s.tessera)) {
         s.cliente = ClienteScontrino{titolare->cognome, titolare->nome, titolare->puntisal};
         s.stampaNomeCliente = titolare->stampaNome;
     }
@@ -67,4 +67,4 @@ Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& rich
     return stampaScontrino(scontrino);
 }
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -6,7 +6,7 @@
 // program's records, the operator (OperatoreCorrente), the till and the
 // receipt width (ImpostazioniCassa).
 //
-//   stampa::Esito esito = stampa::stampaScontrinoDaGiornale(*db, {
+//   printing::Esito esito = printing::stampaScontrinoDaGiornale(*db, {
 //       .bannoc = ImpostazioniCassa.bannoc, .bnumer = ScontrinoCorrente.bnumer,
 //       .tessera = tesseraScontrino, .puntiScontrino = puntiScontrino,
 //       .puntiRegalo = puntiRegalo});
@@ -16,11 +16,11 @@
 // receipt's lines. It matches a customer's card with or without its trailing
 // blanks; the customer's `sel` "S" prints the name.
 
+#include "core/db/database.h"
 #include "printing/outcome.h"
 #include "printing/receipt_snapshot.h"
-#include "core/db/database.h"
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 struct RichiestaScontrino {
     int bannoc = 0;
@@ -37,4 +37,4 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
 // (stampaScontrino); a journal that cannot be read is a failure with its cause.
 Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& richiesta);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

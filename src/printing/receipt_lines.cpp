@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 namespace {
 
 // Quantities in millionths, so that sums of weighed quantities compare exactly.
@@ -19,7 +19,7 @@ using ChiaveArticolo = std::tuple<int, QString, std::int64_t>; // kind, code, pr
 } // namespace
 
 bool tipoDiVendita(int tiporecord) {
-    using namespace TipoRecord;
+    using namespace records::TipoRecord;
     return tiporecord == rigaReparto || tiporecord == rigaArticolo ||
            tiporecord == rigaScontoPercArt || tiporecord == rigaScontoValoreArt ||
            tiporecord == rigaAcconto;
@@ -32,7 +32,7 @@ std::vector<RigaVendita> passaggioVendite(const IstantaneaScontrino& scontrino) 
         if (!tipoDiVendita(riga.tiporecord)) {
             continue;
         }
-        if (riga.tiporecord == TipoRecord::rigaAcconto) {
+        if (riga.tiporecord == records::TipoRecord::rigaAcconto) {
             righe.push_back(riga.totrig >= 0
                                 ? RigaVendita{&riga, FormaRiga::Vendita, riga.totrig, 1}
                                 : RigaVendita{&riga, FormaRiga::Sconto, -riga.totrig, 1});
@@ -59,4 +59,4 @@ std::vector<RigaVendita> passaggioVendite(const IstantaneaScontrino& scontrino) 
     return righe;
 }
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -26,7 +26,7 @@
 
 #include <vector>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 enum class FormaRiga { Vendita, Storno, Reso, Sconto };
 
@@ -42,4 +42,4 @@ std::vector<RigaVendita> passaggioVendite(const IstantaneaScontrino& scontrino);
 // Whether a line of this kind is sent in the sale pass.
 bool tipoDiVendita(int tiporecord);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -10,7 +10,7 @@
 #include "printing/outcome.h"
 #include "printing/receipt_snapshot.h"
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 Esito stampaScontrino(const IstantaneaScontrino& scontrino);
 
@@ -20,4 +20,4 @@ bool stampaInviaScontrini();
 // The receipt writer of type "2": nothing is sent.
 Esito stampaFP81(const IstantaneaScontrino& scontrino);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

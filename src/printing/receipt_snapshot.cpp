@@ -2,7 +2,7 @@
 
 #include "core/records/line_kinds.h"
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 PuntiTessera puntiTessera(const IstantaneaScontrino& s) {
     PuntiTessera punti;
@@ -30,7 +30,8 @@ const RigaScontrino* primaRigaDiTipo(const IstantaneaScontrino& scontrino, int t
 
 std::vector<const RigaScontrino*> scontiSubtotale(const IstantaneaScontrino& scontrino) {
     std::vector<const RigaScontrino*> sconti;
-    for (const int tipo : {TipoRecord::rigaScontoPerc, TipoRecord::rigaScontoValore}) {
+    for (const int tipo :
+         {records::TipoRecord::rigaScontoPerc, records::TipoRecord::rigaScontoValore}) {
         for (const RigaScontrino& riga : scontrino.righe) {
             if (riga.tiporecord == tipo) {
                 sconti.push_back(&riga);
@@ -44,4 +45,4 @@ QString operatoreStampato(const IstantaneaScontrino& scontrino) {
     return scontrino.operatore.leftJustified(30, u' ', true).left(20);
 }
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

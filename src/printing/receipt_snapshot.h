@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 // One journal line (movimenti) of the receipt.
 struct RigaScontrino {
@@ -74,4 +74,4 @@ std::vector<const RigaScontrino*> scontiSubtotale(const IstantaneaScontrino& sco
 // stored 30-character name, blanks included.
 QString operatoreStampato(const IstantaneaScontrino& scontrino);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

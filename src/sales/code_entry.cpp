@@ -4,14 +4,14 @@
 
 #include "sales/code_entry.h"
 
-#include "customers/card_holder.h"
-#include "platform/system/beep.h"
-#include "platform/system/sleep.h"
-#include "sales/sales_screen.h"
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/db/sql_testo.h"
 #include "core/format/format.h"
+#include "customers/card_holder.h"
+#include "platform/system/beep.h"
+#include "platform/system/sleep.h"
+#include "sales/sales_screen.h"
 #include "shell/message_box.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@
 
 namespace orvella {
 
-namespace vendite {
+namespace sales {
 
 namespace {
 
@@ -65,7 +65,7 @@ CodiceConQuantita dividiCodice(const QString& testo) {
     if (x < 0)
         return {1, testo};
     const qsizetype fine = primaX(testo, x + 1);
-    return {formato::numeroIniziale(testo.left(x)), testo.mid(x + 1, fine < 0 ? -1 : fine - x - 1)};
+    return {format::numeroIniziale(testo.left(x)), testo.mid(x + 1, fine < 0 ? -1 : fine - x - 1)};
 }
 
 bool codiceInterno(const QString& ean) {
@@ -88,7 +88,7 @@ std::optional<std::int64_t> prezzoNelCodice(const QString& ean) {
 }
 
 std::string Chiave::condizione(const char* campo) const {
-    const std::string nome = db::testo::identificatore(campo);
+    const std::string nome = db::identificatore(campo);
     if (!interno)
         return nome + " = ?";
     // The codes that begin with the six characters are those between them
@@ -116,7 +116,7 @@ bool esisteRecord(db::Database& db, const char* tabella, const char* campo, cons
     if (db.infoTabella(tabella).posizione(campo) < 0)
         throw db::Errore(db::Codice::Uso,
                          std::string("Campo sconosciuto: ") + tabella + "." + campo);
-    const std::string sql = "SELECT 1 FROM " + db::testo::identificatore(tabella) + " WHERE " +
+    const std::string sql = "SELECT 1 FROM " + db::identificatore(tabella) + " WHERE " +
                             chiave.condizione(campo) + " LIMIT 1";
     return !db.valore(sql, chiave.parametri()).isNull();
 }
@@ -143,7 +143,7 @@ int puntiRegalo(const ArticoloDelCodice& articolo, double quantita) {
 
 double saldoPunti(db::Database& db, const QString& tessera) {
     // The holder the closing will debit: the same look-up.
-    const auto titolare = clienti::titolareTessera(db, tessera);
+    const auto titolare = customers::titolareTessera(db, tessera);
     return titolare ? titolare->puntisal.value_or(0) : 0;
 }
 
@@ -165,12 +165,12 @@ std::optional<ProdottoMX> calcolaMX(const QString& testo) {
     if (dove < 0 || dove >= 20)
         return std::nullopt;
     const QString testoP = t.mid(dove + 1);
-    const auto n = formato::numeroItaliano(t.left(dove));
-    const auto p = formato::numeroItaliano(testoP);
+    const auto n = format::numeroItaliano(t.left(dove));
+    const auto p = format::numeroItaliano(testoP);
     if (!n || !p)
         return std::nullopt;
     const double prodotto = *n * *p;
-    QString risultato = formato::testoQuantita(prodotto);
+    QString risultato = format::testoQuantita(prodotto);
     if (testoP.contains(u',') && !risultato.contains(u','))
         risultato += QStringLiteral(",00");
     return ProdottoMX{risultato, std::trunc(*n)};
@@ -189,15 +189,15 @@ ControlloImporto controllaImporto(const QString& testo, bool centesimi) {
         esito.quantita = prodotto->quantita;
     }
     const bool inCentesimi = centesimi && !t.contains(u',');
-    const auto valore = inCentesimi ? formato::centesimiInEuro(t) : formato::importoItaliano(t);
+    const auto valore = inCentesimi ? format::centesimiInEuro(t) : format::importoItaliano(t);
     if (!valore || *valore <= 0)
         return esito;
-    esito.testo = inCentesimi ? formato::testoDueDecimali(formato::euroDaCentesimi(*valore)) : t;
+    esito.testo = inCentesimi ? format::testoDueDecimali(format::euroDaCentesimi(*valore)) : t;
     return esito;
 }
 
 std::int64_t importoCasella(const QString& testo) {
-    return formato::importoItaliano(testo).value_or(0);
+    return format::importoItaliano(testo).value_or(0);
 }
 
 std::optional<QString> letturaScanner(const QByteArray& dati) {
@@ -206,7 +206,7 @@ std::optional<QString> letturaScanner(const QByteArray& dati) {
     return QString::fromLatin1(dati.chopped(1));
 }
 
-} // namespace vendite
+} // namespace sales
 
 namespace {
 
@@ -254,39 +254,40 @@ void ven02c::invioCodice() {
 
     // A card wins over an article with the same code.
     const QString tessera = testo.size() == 12 ? QStringLiteral("0") + testo : testo;
-    if (vendite::esisteRecord(*db_, db::clienti::tabella, db::clienti::tessera,
-                              vendite::chiaveEsatta(tessera))) {
+    if (sales::esisteRecord(*db_, db::clienti::tabella, db::clienti::tessera,
+                            sales::chiaveEsatta(tessera))) {
         associaTessera(tessera);
     } else {
-        if (!vendite::haX(testo))
+        if (!sales::haX(testo))
             eanw->setText(QStringLiteral("1X") + testo);
         inserisciCodice();
     }
 }
 
 void ven02c::inserisciCodice() {
-    const auto entrata = vendite::dividiCodice(eanw->text());
-    RigaCorrente.quantitaRiga = entrata.quantita;
-    const QString ean = vendite::completaCodice(entrata.codice);
-    RigaCorrente.eanrig = ean;
+    const auto entrata = sales::dividiCodice(eanw->text());
+    records::RigaCorrente.quantitaRiga = entrata.quantita;
+    const QString ean = sales::completaCodice(entrata.codice);
+    records::RigaCorrente.eanrig = ean;
 
     const auto articolo =
-        ean.isEmpty() ? std::nullopt : vendite::leggiArticolo(*db_, vendite::chiaveArticolo(ean));
+        ean.isEmpty() ? std::nullopt : sales::leggiArticolo(*db_, sales::chiaveArticolo(ean));
     // A weighed article's in-store code must carry its price in digits.
-    const bool prezzoIllegibile = articolo && vendite::codiceInterno(ean) &&
-                                  articolo->tipart == vendite::tipartPeso &&
-                                  !vendite::prezzoNelCodice(ean);
+    const bool prezzoIllegibile = articolo && sales::codiceInterno(ean) &&
+                                  articolo->tipart == sales::tipartPeso &&
+                                  !sales::prezzoNelCodice(ean);
     if (!articolo || prezzoIllegibile) {
         rifiutaCodice(msgCodiceNonTrovato);
         return;
     }
     if (!tesseraScontrino.vuoto()) {
-        const double saldo = vendite::saldoPunti(*db_, tesseraScontrino.testo());
-        if (vendite::puntiInsufficienti(saldo, *articolo, RigaCorrente.quantitaRiga, puntiRegalo)) {
+        const double saldo = sales::saldoPunti(*db_, tesseraScontrino.testo());
+        if (sales::puntiInsufficienti(saldo, *articolo, records::RigaCorrente.quantitaRiga,
+                                      puntiRegalo)) {
             rifiutaCodice(msgPuntiInsufficienti);
             return;
         }
-    } else if (articolo->tipart == vendite::tipartRegalo) {
+    } else if (articolo->tipart == sales::tipartRegalo) {
         rifiutaCodice(msgRegaloSenzaTessera);
         return;
     }
@@ -335,7 +336,7 @@ void ven02c::ci_Click() {
 
     if (modoCassetto()) {
         if (testo.isEmpty()) {
-            ShowMsg(vendite::msgImporto, vbCritical, this);
+            ShowMsg(sales::msgImporto, vbCritical, this);
             eanw->clear();
             focusCodice();
             return;
@@ -345,16 +346,16 @@ void ven02c::ci_Click() {
             focusCodice();
             return;
         }
-        const std::int64_t importo = vendite::importoCasella(eanw->text());
-        RigaCorrente.prezzoRiga = importo;
+        const std::int64_t importo = sales::importoCasella(eanw->text());
+        records::RigaCorrente.prezzoRiga = importo;
         if (modoPrelievo) {
             cal_saldo();
             const std::int64_t saldo = db_->valore("SELECT saldo FROM totali WHERE nrcassa = ?",
-                                                   {ImpostazioniCassa.nrcassa})
+                                                   {records::ImpostazioniCassa.nrcassa})
                                            .centesimi();
             if (importo > saldo) {
                 ShowMsg(QStringLiteral("Impossibile fare un prelievo di importo superiore a € ") +
-                            formato::testoImporto(saldo) + QStringLiteral("."),
+                            format::testoImporto(saldo) + QStringLiteral("."),
                         vbInformation, this);
                 eanw->clear();
                 focusCodice();
@@ -370,7 +371,7 @@ void ven02c::ci_Click() {
         return;
     }
 
-    if (vendite::haX(testo) && testo.size() >= 3 && testo.size() <= 9) {
+    if (sales::haX(testo) && testo.size() >= 3 && testo.size() <= 9) {
         M_X();
         focusCodice();
         return;
@@ -385,7 +386,7 @@ void ven02c::ci_Click() {
 void ven02c::MSComm2_OnComm() {
     // The rest of a read arrives within 100 ms; then the whole buffer counts.
     system::Sleep(100);
-    const auto codice = vendite::letturaScanner(MSComm2.input());
+    const auto codice = sales::letturaScanner(MSComm2.input());
     if (!codice)
         return;
     // A read while a message or the authorisation is open would enter a code
@@ -412,11 +413,11 @@ void ven02c::MSComm2_OnComm() {
 // ------------------------------------------------------------ amounts
 
 void ven02c::controllaImporto(bool centesimi) {
-    const auto esito = vendite::controllaImporto(eanw->text(), centesimi);
+    const auto esito = sales::controllaImporto(eanw->text(), centesimi);
     if (esito.quantita)
-        RigaCorrente.quantitaRiga = *esito.quantita;
+        records::RigaCorrente.quantitaRiga = *esito.quantita;
     if (esito.testo.isEmpty()) {
-        ShowMsg(vendite::msgImporto, vbCritical, this);
+        ShowMsg(sales::msgImporto, vbCritical, this);
         eanw->clear();
         return;
     }
@@ -424,14 +425,14 @@ void ven02c::controllaImporto(bool centesimi) {
 }
 
 void ven02c::M_X() {
-    const auto prodotto = vendite::calcolaMX(eanw->text());
+    const auto prodotto = sales::calcolaMX(eanw->text());
     if (!prodotto) {
-        ShowMsg(vendite::msgImporto, vbCritical, this);
+        ShowMsg(sales::msgImporto, vbCritical, this);
         eanw->clear();
         return;
     }
     if (prodotto->quantita)
-        RigaCorrente.quantitaRiga = *prodotto->quantita;
+        records::RigaCorrente.quantitaRiga = *prodotto->quantita;
     eanw->setText(prodotto->testo);
 }
 

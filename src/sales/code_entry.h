@@ -25,7 +25,7 @@
 #include <optional>
 #include <string>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // The warning of the amount check (and of a department key whose quantity
 // reads as 0).
@@ -133,4 +133,4 @@ std::int64_t importoCasella(const QString& testo);
 // read, a read ended by CR LF).
 std::optional<QString> letturaScanner(const QByteArray& dati);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

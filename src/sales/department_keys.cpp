@@ -8,12 +8,12 @@
 
 #include "sales/department_keys.h"
 
-#include "sales/code_entry.h"
-#include "sales/sale_engine.h"
-#include "sales/sales_screen.h"
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
+#include "sales/code_entry.h"
+#include "sales/sale_engine.h"
+#include "sales/sales_screen.h"
 #include "shell/message_box.h"
 
 #include <QScopeGuard>
@@ -21,7 +21,7 @@
 
 namespace orvella {
 
-namespace vendite {
+namespace sales {
 
 QString abbreviaReparto(const QString& descrizione) {
     const QString testo = descrizione.trimmed();
@@ -36,7 +36,7 @@ QString abbreviaReparto(const QString& descrizione) {
 }
 
 QString didascaliaPlu(const QString& desart, std::int64_t przpub) {
-    return desart.trimmed().left(10) + QStringLiteral(" € ") + formato::testoImporto(przpub);
+    return desart.trimmed().left(10) + QStringLiteral(" € ") + format::testoImporto(przpub);
 }
 
 quint32 colorePluReparto(int reparto) {
@@ -57,7 +57,7 @@ quint32 colorePluReparto(int reparto) {
     }
 }
 
-} // namespace vendite
+} // namespace sales
 
 namespace {
 
@@ -65,7 +65,7 @@ namespace r = db::reparti;
 
 // What the department keys show of a department.
 QString didascaliaReparto(int reparto, const QString& descrizione) {
-    const QString caption = vendite::abbreviaReparto(descrizione);
+    const QString caption = sales::abbreviaReparto(descrizione);
     // A department without a name shows its number.
     return caption.isEmpty() ? QStringLiteral("REPARTO %1").arg(reparto) : caption;
 }
@@ -75,39 +75,39 @@ QString didascaliaReparto(int reparto, const QString& descrizione) {
 void ven02c::setto_reparti() {
     // Page 0 of the departments; the captions of the keys without a
     // department stay as they are.
-    for (int i = 1; i <= vendite::repartiPerPagina; ++i)
+    for (int i = 1; i <= sales::repartiPerPagina; ++i)
         rep[i].setEnabled(false);
     mostraReparti(0, false);
-    RigaCorrente.codrep = 0;
+    records::RigaCorrente.codrep = 0;
     paginaReparti = 0;
 
     // Department 1 gives the PLU keys their first articles when it has the
     // fixed price 0; nothing is sold and nothing is said otherwise.
-    RigaCorrente.eanrig = QStringLiteral("1");
+    records::RigaCorrente.eanrig = QStringLiteral("1");
     repartoPlu = 1;
     if (reparti2->findFirst("reparto = ?", {1}) && !reparti2->isNull(r::prezzo) &&
         reparti2->centesimi(r::prezzo) == 0) {
         paginaPlu = 0;
         caricaPlu(1);
     }
-    RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
-    RigaCorrente.quantitaRiga = 1;
+    records::RigaCorrente.tiporecord = records::TipoRecord::rigaArticolo;
+    records::RigaCorrente.quantitaRiga = 1;
     eanw->clear();
 }
 
 void ven02c::azzeraReparti() {
-    for (int i = 1; i <= vendite::repartiPerPagina; ++i) {
+    for (int i = 1; i <= sales::repartiPerPagina; ++i) {
         rep[i].setEnabled(false);
         rep[i].setCaption(QString());
     }
 }
 
 bool ven02c::mostraReparti(int pagina, bool svuota) {
-    const int primo = pagina * vendite::repartiPerPagina + 1;
+    const int primo = pagina * sales::repartiPerPagina + 1;
     db::Query reparti(*db_,
                       "SELECT reparto, descrizione FROM reparti WHERE reparto >= ? AND reparto <= ?"
                       " ORDER BY reparto",
-                      {primo, primo + vendite::repartiPerPagina - 1});
+                      {primo, primo + sales::repartiPerPagina - 1});
     bool trovati = false;
     while (reparti.next()) {
         if (!trovati && svuota)
@@ -131,7 +131,7 @@ void ven02c::inw_Click() {
     if (!trovati)
         azzeraReparti();
     paginaReparti = pagina;
-    RigaCorrente.codrep = 0;
+    records::RigaCorrente.codrep = 0;
     focusCodice();
 }
 
@@ -139,21 +139,21 @@ void ven02c::avw_Click() {
     const int pagina = std::max(0, paginaReparti - 1);
     if (mostraReparti(pagina, true))
         paginaReparti = pagina;
-    RigaCorrente.codrep = 0;
+    records::RigaCorrente.codrep = 0;
     focusCodice();
 }
 
 void ven02c::rep_Click(int Index) {
-    const int reparto = paginaReparti * vendite::repartiPerPagina + Index;
-    RigaCorrente.eanrig = QString::number(reparto);
+    const int reparto = paginaReparti * sales::repartiPerPagina + Index;
+    records::RigaCorrente.eanrig = QString::number(reparto);
     repartoPlu = reparto;
-    RigaCorrente.quantitaRiga = 1;
+    records::RigaCorrente.quantitaRiga = 1;
 
     // However the key ends (a line the database refuses included), the next
     // entry starts as an article on an empty box.
     const auto fine = qScopeGuard([this] {
-        RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
-        RigaCorrente.quantitaRiga = 1;
+        records::RigaCorrente.tiporecord = records::TipoRecord::rigaArticolo;
+        records::RigaCorrente.quantitaRiga = 1;
         eanw->clear();
         focusCodice();
     });
@@ -165,7 +165,7 @@ void ven02c::rep_Click(int Index) {
         if (quantitaPrima) {
             if (testo.size() == 1)
                 testo.prepend(u'1');
-            RigaCorrente.quantitaRiga = formato::numeroIniziale(testo);
+            records::RigaCorrente.quantitaRiga = format::numeroIniziale(testo);
         }
         eanw->setText(testo);
         if (reparti2->findFirst("reparto = ?", {reparto}) && !reparti2->isNull(r::prezzo)) {
@@ -176,7 +176,7 @@ void ven02c::rep_Click(int Index) {
                 caricaPlu(reparto);
                 return;
             }
-            eanw->setText(testo + formato::testoQuantita(formato::euroDaCentesimi(prezzo)));
+            eanw->setText(testo + format::testoQuantita(format::euroDaCentesimi(prezzo)));
             prezzoFisso = true;
         }
     }
@@ -184,14 +184,14 @@ void ven02c::rep_Click(int Index) {
     // A typed amount follows the cents rule; the fixed price is in euro.
     controllaImporto(!prezzoFisso);
     if (!eanw->text().isEmpty()) {
-        if (RigaCorrente.quantitaRiga == 0) {
+        if (records::RigaCorrente.quantitaRiga == 0) {
             // A quantity that reads as 0 ("0,5X"): no unit price, nothing sold.
-            ShowMsg(vendite::msgImporto, vbCritical, this);
+            ShowMsg(sales::msgImporto, vbCritical, this);
         } else {
-            const std::int64_t importo = vendite::importoCasella(eanw->text());
-            RigaCorrente.tiporecord = TipoRecord::rigaReparto;
-            eanw->setText(vendite::testoPrezzoReparto(
-                formato::arrotondaCentesimi(importo / RigaCorrente.quantitaRiga)));
+            const std::int64_t importo = sales::importoCasella(eanw->text());
+            records::RigaCorrente.tiporecord = records::TipoRecord::rigaReparto;
+            eanw->setText(sales::testoPrezzoReparto(
+                format::arrotondaCentesimi(importo / records::RigaCorrente.quantitaRiga)));
             carica();
         }
     }
@@ -203,13 +203,13 @@ void ven02c::caricaPlu(int reparto) {
     db::Query articoli(*db_,
                        "SELECT eanare, desart, przpub FROM codean WHERE codrep = ?"
                        " ORDER BY desart, rowid LIMIT ? OFFSET ?",
-                       {reparto, vendite::articoliPerPagina,
-                        static_cast<std::int64_t>(paginaPlu) * vendite::articoliPerPagina});
+                       {reparto, sales::articoliPerPagina,
+                        static_cast<std::int64_t>(paginaPlu) * sales::articoliPerPagina});
     for (int i = 2; i <= 31; ++i) {
         forms::MyCommandButton& tasto = plu[i];
         if (articoli.next()) {
             tasto.setCaption(
-                vendite::didascaliaPlu(articoli.valore(1).testo(), articoli.valore(2).centesimi()));
+                sales::didascaliaPlu(articoli.valore(1).testo(), articoli.valore(2).centesimi()));
             tasto.setTag(articoli.valore(0).testo());
         } else {
             tasto.setCaption(QString());
@@ -222,7 +222,7 @@ void ven02c::caricaPlu(int reparto) {
 }
 
 void ven02c::coloraPluReparto(int reparto) {
-    coloraPlu(vendite::colorePluReparto(reparto));
+    coloraPlu(sales::colorePluReparto(reparto));
 }
 
 void ven02c::coloraPlu(quint32 colore) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // The caption of a department key from its name: up to 10 characters as they
 // are; one word: its first 8 characters and "..."; two words or more (split
@@ -26,4 +26,4 @@ inline constexpr int repartiPerPagina = 6;
 // The articles of one PLU page.
 inline constexpr int articoliPerPagina = 30;
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

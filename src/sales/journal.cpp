@@ -11,15 +11,15 @@
 
 #include <vector>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 namespace m = db::movimenti;
 
 std::int64_t importoRiga(double quantita, std::int64_t prezzo) {
-    return formato::arrotondaCentesimi(quantita * static_cast<double>(prezzo));
+    return format::arrotondaCentesimi(quantita * static_cast<double>(prezzo));
 }
 
-RigaMovimento componiRiga(const DatiRigaCorrente& corrente, const ContestoRiga& contesto) {
+RigaMovimento componiRiga(const records::DatiRigaCorrente& corrente, const ContestoRiga& contesto) {
     RigaMovimento riga;
     riga.bannoc = contesto.bannoc;
     riga.bnumer = contesto.bnumer;
@@ -77,23 +77,23 @@ int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga) {
     if (!riga.tessera.isEmpty())
         righe.setCampo(m::tessera, riga.tessera);
     righe.setCampo(m::progressivo, riga.progressivo);
-    righe.setCampo(m::bflag3, FlagMovimenti::bflag3Pendente);
+    righe.setCampo(m::bflag3, records::FlagMovimenti::bflag3Pendente);
     righe.update();
     transazione.commit();
     return riga.bns;
 }
 
 bool perIlDisplay(const QString& descrizione, const QString& tipoporta) {
-    if (tipoporta != QLatin1String(TipoPorta::customSeriale) &&
-        tipoporta != QLatin1String(TipoPorta::axon))
+    if (tipoporta != QLatin1String(records::TipoPorta::customSeriale) &&
+        tipoporta != QLatin1String(records::TipoPorta::axon))
         return false;
     return !descrizione.trimmed().startsWith(QLatin1String("=="));
 }
 
 bool scontabile(const RigaMovimento& riga, std::int64_t prezzoRiga) {
     return riga.quantita > 0 &&
-           (riga.tiporecord == TipoRecord::rigaReparto ||
-            riga.tiporecord == TipoRecord::rigaArticolo) &&
+           (riga.tiporecord == records::TipoRecord::rigaReparto ||
+            riga.tiporecord == records::TipoRecord::rigaArticolo) &&
            prezzoRiga > 0;
 }
 
@@ -109,7 +109,7 @@ TotaleScontrino totaleScontrino(db::Database& db, int bnumer, int bannoc) {
         if (tipo < 10 && !totrig.isNull()) {
             somma.totale += totrig.centesimi();
             somma.quantita += righe.valore(2).reale();
-        } else if (tipo == TipoRecord::rigaAcconto) {
+        } else if (tipo == records::TipoRecord::rigaAcconto) {
             somma.totale += totrig.centesimi();
         }
     }
@@ -124,8 +124,8 @@ NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const
         // whole journal through the receipt index instead.
         static const std::string sql = std::string("SELECT bnumer, progressivo FROM movimenti"
                                                    " WHERE bannoc = ? AND codutente = ? AND ") +
-                                       FlagMovimenti::sqlPendente + " AND " +
-                                       FlagMovimenti::sqlNeAnnullataNeSospesa +
+                                       records::FlagMovimenti::sqlPendente + " AND " +
+                                       records::FlagMovimenti::sqlNeAnnullataNeSospesa +
                                        " ORDER BY +bnumer DESC, bns LIMIT 1";
         db::Query pendente(db, sql, {bannoc, codutente});
         if (pendente.next()) {
@@ -205,14 +205,15 @@ int scriviTessera(db::Database& db, int bnumer, int bannoc, const QString& tesse
     const QString carta = tessera.trimmed();
     if (carta.isEmpty())
         return 0;
-    return static_cast<int>(db.exec("UPDATE movimenti SET tessera = ?"
-                                    " WHERE bnumer = ? AND bannoc = ? AND bflag3 = ?"
-                                    " AND (tessera IS NULL OR tessera <> ?)",
-                                    {carta, bnumer, bannoc, FlagMovimenti::bflag3Pendente, carta}));
+    return static_cast<int>(
+        db.exec("UPDATE movimenti SET tessera = ?"
+                " WHERE bnumer = ? AND bannoc = ? AND bflag3 = ?"
+                " AND (tessera IS NULL OR tessera <> ?)",
+                {carta, bnumer, bannoc, records::FlagMovimenti::bflag3Pendente, carta}));
 }
 
 void azzeraContatoriOfferte(db::Database& db) {
     db.exec("UPDATE offerte SET pezzi_app = 0, valore_app = 0");
 }
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

@@ -17,8 +17,8 @@
 // Every value reaches SQL as a bound parameter.
 
 #include "core/db/database.h"
-#include "core/records/current_line.h"
 #include "core/db/list_state.h"
+#include "core/records/current_line.h"
 
 #include <QDate>
 #include <QString>
@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // One row of movimenti as the append writes it (RigaMovimento). The columns
 // not here are written Null: codofferta, bflag1, bflag2, numcassa; desoff is
@@ -66,7 +66,7 @@ struct ContestoRiga {
 };
 
 // The line `corrente` describes, as it is stored.
-RigaMovimento componiRiga(const DatiRigaCorrente& corrente, const ContestoRiga& contesto);
+RigaMovimento componiRiga(const records::DatiRigaCorrente& corrente, const ContestoRiga& contesto);
 
 // The line amount: quantity times unit price, to the cent.
 std::int64_t importoRiga(double quantita, std::int64_t prezzo);
@@ -134,4 +134,4 @@ int scriviTessera(db::Database& db, int bnumer, int bannoc, const QString& tesse
 // Every offer's piece counters back to 0 (pezzi_app, valore_app).
 void azzeraContatoriOfferte(db::Database& db);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

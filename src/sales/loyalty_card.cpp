@@ -6,10 +6,10 @@
 // attached without name, print flag or discount until the screen opens again.
 
 #include "closing/discounts.h"
-#include "sales/journal.h"
-#include "sales/sales_screen.h"
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
+#include "sales/journal.h"
+#include "sales/sales_screen.h"
 #include "shell/message_box.h"
 
 namespace orvella {
@@ -32,8 +32,8 @@ void ven02c::associaTessera(const QString& tessera) {
     // attached after the first line is not lost. The stored lines of a closed
     // receipt on view are never changed.
     if (!vistaUltimo && !tesseraScontrino.vuoto())
-        vendite::scriviTessera(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc,
-                               tesseraScontrino.testo());
+        sales::scriviTessera(*db_, records::ScontrinoCorrente.bnumer,
+                             records::ImpostazioniCassa.bannoc, tesseraScontrino.testo());
     parteCliente.clear();
     if (tesseraScontrino.vuoto()) {
         aggiornaCaption();
@@ -50,7 +50,7 @@ void ven02c::associaTessera(const QString& tessera) {
             if (esisteScontoPerc())
                 ricalcolaScontoPerc();
             else
-                scontoPercTotale(chiusura::descrizioneScontoCliente, chiusura::codiceScontoCliente);
+                scontoPercTotale(closing::descrizioneScontoCliente, closing::codiceScontoCliente);
             scontoPercTotaleAttivo = true;
             tot2w->setCaption(totcow->text());
             scontoPerc2->setEnabled(false);
@@ -67,17 +67,19 @@ void ven02c::associaTessera(const QString& tessera) {
 }
 
 bool ven02c::esisteScontoPerc() {
-    return chiusura::rigaScontoTotale(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc)
+    return closing::rigaScontoTotale(*db_, records::ScontrinoCorrente.bnumer,
+                                     records::ImpostazioniCassa.bannoc)
         .has_value();
 }
 
 void ven02c::togliScontoCliente() {
-    if (chiusura::togliScontoCliente(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc) == 0)
+    if (closing::togliScontoCliente(*db_, records::ScontrinoCorrente.bnumer,
+                                    records::ImpostazioniCassa.bannoc) == 0)
         return;
     rinumeraRighe();
-    if (ScontrinoCorrente.bns == 0) {
+    if (records::ScontrinoCorrente.bns == 0) {
         // The customer's line was the receipt's only line.
-        ScontrinoCorrente.statoscontrino = "C";
+        records::ScontrinoCorrente.statoscontrino = "C";
         salvaStatoScontrino();
     }
     aggiornaGriglia();
@@ -90,7 +92,7 @@ void ven02c::togliScontoCliente() {
 }
 
 void ven02c::cliente_Click() {
-    if (!permesso(vendite::Permesso::clienti))
+    if (!permesso(sales::Permesso::clienti))
         return;
     mostraTessera();
 }
@@ -120,7 +122,7 @@ void ven02c::cercaTessera(bool daInvio) {
         ShowMsg(daInvio ? msgClienteNonTrovato : msgNessunCliente, vbCritical, this);
         return;
     }
-    SelezioneCorrente.codcliente = static_cast<int>(clienti->intero(c::codcliente));
+    records::SelezioneCorrente.codcliente = static_cast<int>(clienti->intero(c::codcliente));
     tessw->clear();
     mostraFunzioni();
     focusCodice();

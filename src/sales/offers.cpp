@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 namespace o = db::offerte;
 
@@ -83,7 +83,7 @@ EsitoOfferta calcolaRigaOfferta(const Offerta& offerta, double pezzi, double qua
             else
                 esito.riga = RigaOfferta{
                     offerta.descrizione,
-                    offerta.prezzo - formato::arrotondaCentesimi(offerta.soglia * prezzo), k};
+                    offerta.prezzo - format::arrotondaCentesimi(offerta.soglia * prezzo), k};
             esito.pezzi = n - offerta.soglia * k;
         } else {
             esito.pezzi = pezzi + quantita;
@@ -117,7 +117,7 @@ void liberaPezziOfferte(db::Database& db, int bannoc, int bnumer) {
     db.exec("DELETE FROM offerte_scontrino WHERE (bannoc = ? AND bnumer = ?)"
             " OR NOT EXISTS (SELECT 1 FROM movimenti m WHERE m.bannoc = offerte_scontrino.bannoc"
             " AND m.bnumer = offerte_scontrino.bnumer AND m.bflag3 = ?)",
-            {bannoc, bnumer, FlagMovimenti::bflag3Pendente});
+            {bannoc, bnumer, records::FlagMovimenti::bflag3Pendente});
 }
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

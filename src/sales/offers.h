@@ -39,7 +39,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 struct Offerta {
     int offerta = 0;
@@ -86,4 +86,4 @@ void liberaPezziOfferte(db::Database& db, int bannoc, int bnumer);
 // A value in cents brought to the cent, an exact half to the even cent.
 std::int64_t arrotondaPari(double centesimi);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

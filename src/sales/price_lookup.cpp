@@ -10,9 +10,9 @@
 // article added since the screen opened is found, here and by the sale engine
 // from then on. The lookup neither reads nor changes the open receipt.
 
+#include "core/format/format.h"
 #include "sales/code_entry.h"
 #include "sales/sales_screen.h"
-#include "core/format/format.h"
 #include "shell/message_box.h"
 
 namespace orvella {
@@ -23,8 +23,8 @@ namespace {
 // completes it; none when the text is empty, longer than a code or not a
 // number.
 std::optional<QString> codiceDaCercare(const QString& testo) {
-    const QString codice = vendite::completaCodice(testo);
-    if (testo.isEmpty() || codice.isEmpty() || !formato::numeroItaliano(testo))
+    const QString codice = sales::completaCodice(testo);
+    if (testo.isEmpty() || codice.isEmpty() || !format::numeroItaliano(testo))
         return std::nullopt;
     return codice;
 }
@@ -32,7 +32,7 @@ std::optional<QString> codiceDaCercare(const QString& testo) {
 } // namespace
 
 void ven02c::articolo_Click() {
-    if (!permesso(vendite::Permesso::articoli))
+    if (!permesso(sales::Permesso::articoli))
         return;
     mostraPrezzo();
 }
@@ -53,14 +53,14 @@ void ven02c::Command3_Click() {
                 this);
         return;
     }
-    RigaCorrente.eanrig = *codice;
+    records::RigaCorrente.eanrig = *codice;
     codean->requery();
     if (!codean->findFirst("eanare = ?", {*codice})) {
         ShowMsg(QStringLiteral("ATTENZIONE!!! Codice EAN non trovato ..."),
                 vbOKOnly + vbInformation, this);
         return;
     }
-    SelezioneCorrente.modoArticolo = QString();
+    records::SelezioneCorrente.modoArticolo = QString();
     riceanw->clear();
     chiudiRiquadro();
     // The article screen art15 is shown here, not modally, on

@@ -2,14 +2,14 @@
 // (caltot), the grid and its window, the receipt number and the reload, and
 // the preparation of the next receipt.
 
-#include "platform/system/clock.h"
-#include "printing/customer_display.h"
-#include "sales/journal.h"
-#include "sales/sales_screen.h"
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/db/transazione.h"
 #include "core/format/format.h"
+#include "platform/system/clock.h"
+#include "printing/customer_display.h"
+#include "sales/journal.h"
+#include "sales/sales_screen.h"
 #include "shell/message_box.h"
 
 namespace orvella {
@@ -27,7 +27,7 @@ constexpr int colonnaPrezzo = 4;
 // ------------------------------------------------------------------ movim
 
 void ven02c::movim() {
-    if (RigaCorrente.descrizioneRiga.isEmpty()) {
+    if (records::RigaCorrente.descrizioneRiga.isEmpty()) {
         // No line: an article or department that the producer did not find.
         ShowMsg(QStringLiteral("ATTENZIONE!!! Articolo inesistente..."), vbCritical, this);
         if (ultimaRigaVisibile > righeGriglia) {
@@ -41,34 +41,34 @@ void ven02c::movim() {
         return;
     }
 
-    vendite::ContestoRiga contesto;
+    sales::ContestoRiga contesto;
     contesto.modoSconto = modoSconto;
     contesto.tessera = tesseraScontrino.testo();
     contesto.desrep = QStringLiteral(" ");
-    if (reparti2->findFirst("reparto = ?", {RigaCorrente.codrep})) {
+    if (reparti2->findFirst("reparto = ?", {records::RigaCorrente.codrep})) {
         const QString nome = reparti2->testo(db::reparti::descrizione);
         if (!nome.isEmpty())
             contesto.desrep = nome;
     }
-    contesto.bannoc = ImpostazioniCassa.bannoc;
-    contesto.bnumer = ScontrinoCorrente.bnumer;
-    contesto.progressivo = ScontrinoCorrente.progressivo;
-    contesto.codutente = ImpostazioniCassa.codutente;
-    contesto.operatore = OperatoreCorrente.codcommesso;
-    contesto.adesso = orologio::adesso();
-    vendite::RigaMovimento riga = vendite::componiRiga(RigaCorrente, contesto);
+    contesto.bannoc = records::ImpostazioniCassa.bannoc;
+    contesto.bnumer = records::ScontrinoCorrente.bnumer;
+    contesto.progressivo = records::ScontrinoCorrente.progressivo;
+    contesto.codutente = records::ImpostazioniCassa.codutente;
+    contesto.operatore = records::OperatoreCorrente.codcommesso;
+    contesto.adesso = system::adesso();
+    sales::RigaMovimento riga = sales::componiRiga(records::RigaCorrente, contesto);
 
     // The line and the open state in one durable commit: once movim returns
     // the line survives anything, and a failure writes neither.
     {
         db::Transazione transazione(*db_);
-        vendite::salvaStatoScontrino(*db_, ImpostazioniCassa.codutente, QStringLiteral("A"));
-        vendite::appendiRiga(db_, riga);
+        sales::salvaStatoScontrino(*db_, records::ImpostazioniCassa.codutente, QStringLiteral("A"));
+        sales::appendiRiga(db_, riga);
         transazione.commit();
     }
-    ScontrinoCorrente.bns = riga.bns;
-    ScontrinoCorrente.ultimoScontrino = ScontrinoCorrente.bnumer;
-    ScontrinoCorrente.statoscontrino = "A";
+    records::ScontrinoCorrente.bns = riga.bns;
+    records::ScontrinoCorrente.ultimoScontrino = records::ScontrinoCorrente.bnumer;
+    records::ScontrinoCorrente.statoscontrino = "A";
     rw->clear();
 
     // The grid shows the receipt's last five lines; while the receipt has no
@@ -79,13 +79,14 @@ void ven02c::movim() {
         ultimaRigaVisibile = riga.bns;
     aggiornaGriglia();
 
-    if (vendite::perIlDisplay(RigaCorrente.descrizioneRiga, ImpostazioniCassa.tipoporta))
-        ::orvella::stampa::aggiornaDisplay(RigaCorrente.descrizioneRiga, riga.totrig);
+    if (sales::perIlDisplay(records::RigaCorrente.descrizioneRiga,
+                            records::ImpostazioniCassa.tipoporta))
+        ::orvella::printing::aggiornaDisplay(records::RigaCorrente.descrizioneRiga, riga.totrig);
     caltot();
     if (scontoPercTotaleAttivo)
         ricalcolaScontoPerc();
 
-    rigaScontabile = vendite::scontabile(riga, RigaCorrente.prezzoRiga);
+    rigaScontabile = sales::scontabile(riga, records::RigaCorrente.prezzoRiga);
     if (rigaScontabile) {
         scontoValArticoloAttivo = false;
         scontoPercArticoloAttivo = false;
@@ -99,10 +100,10 @@ void ven02c::movim() {
 
 void ven02c::caltot() {
     movimenti->requery();
-    const auto somma =
-        vendite::totaleScontrino(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc);
-    quantiw->setText(formato::testoIntero(somma.quantita));
-    totcow->setText(formato::testoImporto(somma.totale));
+    const auto somma = sales::totaleScontrino(*db_, records::ScontrinoCorrente.bnumer,
+                                              records::ImpostazioniCassa.bannoc);
+    quantiw->setText(format::testoIntero(somma.quantita));
+    totcow->setText(format::testoImporto(somma.totale));
     tot2w->setCaption(totcow->text());
     vedo();
 }
@@ -114,9 +115,9 @@ void ven02c::vedo() {
     for (int c : {colonnaQuantita, colonnaPrezzo})
         flex1->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     for (int r = 1; r < flex1->rows(); ++r) {
-        const double prezzo = formato::numeroDecimale(flex1->textMatrix(r, colonnaPrezzo));
+        const double prezzo = format::numeroDecimale(flex1->textMatrix(r, colonnaPrezzo));
         flex1->setTextMatrix(r, colonnaPrezzo,
-                             formato::testoImporto(formato::centesimiDaEuro(prezzo)));
+                             format::testoImporto(format::centesimiDaEuro(prezzo)));
     }
 }
 
@@ -142,7 +143,7 @@ void ven02c::aggiornaGriglia() {
             riga << righe.valore(i).testo();
         // The quantity as stored, in its shortest Italian form.
         riga[colonnaQuantita - 1] =
-            formato::testoQuantita(righe.valore(colonnaQuantita - 1).reale());
+            format::testoQuantita(righe.valore(colonnaQuantita - 1).reale());
         dati << riga;
     }
     flex1->fill(colonne, dati);
@@ -153,8 +154,10 @@ void ven02c::suw_Click() {
 }
 
 void ven02c::giuw_Click() {
-    scorriGriglia(
-        ultimaRigaVisibile < ScontrinoCorrente.bns && ScontrinoCorrente.bns > righeGriglia ? 1 : 0);
+    scorriGriglia(ultimaRigaVisibile < records::ScontrinoCorrente.bns &&
+                          records::ScontrinoCorrente.bns > righeGriglia
+                      ? 1
+                      : 0);
 }
 
 void ven02c::scorriGriglia(int passo) {
@@ -173,18 +176,18 @@ void ven02c::finestraFino(int ultima) {
 }
 
 void ven02c::rinumeraRighe() {
-    const int righe =
-        vendite::rinumeraRighe(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc);
+    const int righe = sales::rinumeraRighe(*db_, records::ScontrinoCorrente.bnumer,
+                                           records::ImpostazioniCassa.bannoc);
     movimenti->requery();
-    ScontrinoCorrente.bns = righe;
+    records::ScontrinoCorrente.bns = righe;
     finestraFino(righe);
 }
 
 // ------------------------------------------------------ receipt state
 
 void ven02c::salvaStatoScontrino() {
-    vendite::salvaStatoScontrino(*db_, ImpostazioniCassa.codutente,
-                                 ScontrinoCorrente.statoscontrino.testo());
+    sales::salvaStatoScontrino(*db_, records::ImpostazioniCassa.codutente,
+                               records::ScontrinoCorrente.statoscontrino.testo());
 }
 
 void ven02c::nuovoScontrino() {
@@ -198,7 +201,7 @@ void ven02c::nuovoScontrino() {
     ci->setEnabled(true);
     focusCodice();
     // The offers' piece counters start again from 0 with the next receipt.
-    vendite::azzeraContatoriOfferte(*db_);
+    sales::azzeraContatoriOfferte(*db_);
 }
 
 void ven02c::azzeraScontrino() {
@@ -206,19 +209,19 @@ void ven02c::azzeraScontrino() {
         k->setCaption(QString());
     totcow->clear();
 
-    ScontrinoCorrente.statoscontrino = "C";
+    records::ScontrinoCorrente.statoscontrino = "C";
     salvaStatoScontrino();
 
     tesseraScontrino = QString();
     parteCliente.clear();
-    RigaCorrente.descrizioneRiga.clear();
-    RigaCorrente.eanrig = QString();
-    RigaCorrente.eanPrecedente = QString();
-    RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
-    RigaCorrente.tipoPrecedente = TipoRecord::rigaArticolo;
-    SelezioneCorrente.codcliente = 0;
-    RigaCorrente.quantitaRiga = 0;
-    RigaCorrente.prezzoRiga = 0;
+    records::RigaCorrente.descrizioneRiga.clear();
+    records::RigaCorrente.eanrig = QString();
+    records::RigaCorrente.eanPrecedente = QString();
+    records::RigaCorrente.tiporecord = records::TipoRecord::rigaArticolo;
+    records::RigaCorrente.tipoPrecedente = records::TipoRecord::rigaArticolo;
+    records::SelezioneCorrente.codcliente = 0;
+    records::RigaCorrente.quantitaRiga = 0;
+    records::RigaCorrente.prezzoRiga = 0;
 
     percentualeSconto = 0;
     importoSconto = 0;
@@ -243,30 +246,30 @@ void ven02c::azzeraScontrino() {
 // ------------------------------------------------ numbering and reload
 
 void ven02c::ricominciaScontrino() {
-    ScontrinoCorrente.bnumer = 0;
+    records::ScontrinoCorrente.bnumer = 0;
     calcolo_numero();
     azzeraScontrino();
     leggo_scontrino();
 }
 
 void ven02c::calcolo_numero() {
-    const auto numero = vendite::calcolaNumero(*db_, ImpostazioniCassa.bannoc,
-                                               ImpostazioniCassa.codutente, orologio::oggi());
-    ScontrinoCorrente.bnumer = numero.bnumer;
-    ScontrinoCorrente.progressivo = numero.progressivo;
+    const auto numero = sales::calcolaNumero(*db_, records::ImpostazioniCassa.bannoc,
+                                             records::ImpostazioniCassa.codutente, system::oggi());
+    records::ScontrinoCorrente.bnumer = numero.bnumer;
+    records::ScontrinoCorrente.progressivo = numero.progressivo;
 }
 
 void ven02c::leggo_scontrino() {
-    const int bnumer = ScontrinoCorrente.bnumer;
-    const int bannoc = ImpostazioniCassa.bannoc;
-    vendite::impostaQuery(StatoElenco, bnumer, bannoc);
+    const int bnumer = records::ScontrinoCorrente.bnumer;
+    const int bannoc = records::ImpostazioniCassa.bannoc;
+    sales::impostaQuery(StatoElenco, bnumer, bannoc);
     movimenti.emplace(db_, db::Tabella{.nome = db::movimenti::tabella,
                                        .dove = "bnumer = ? AND bannoc = ?",
                                        .ordine = "bannoc, bnumer, bns",
                                        .parametri = {bnumer, bannoc}});
     totcow->clear();
 
-    const auto letto = vendite::leggiScontrino(*db_, bnumer, bannoc);
+    const auto letto = sales::leggiScontrino(*db_, bnumer, bannoc);
     if (letto.righe > 0)
         tesseraScontrino = letto.tessera;
 
@@ -277,9 +280,9 @@ void ven02c::leggo_scontrino() {
         limiteGriglia.reset();
     aggiornaGriglia();
 
-    ScontrinoCorrente.statoscontrino = (letto.righe == 0 || vistaUltimo) ? "C" : "A";
+    records::ScontrinoCorrente.statoscontrino = (letto.righe == 0 || vistaUltimo) ? "C" : "A";
     salvaStatoScontrino();
-    ScontrinoCorrente.bns = letto.righe + 1;
+    records::ScontrinoCorrente.bns = letto.righe + 1;
 
     vedo();
     caltot();

@@ -1,7 +1,7 @@
 // Receipt control: ULTIMO SCONTRINO, ANNULLA SCONTRINO, SOSPENDI SCONTRINO,
 // RIPETI ULTIMO and the deletion of a line by a click on the grid.
 //
-// Rights (vendite::Permesso) and where each check comes: annulla_scontrino
+// Rights (sales::Permesso) and where each check comes: annulla_scontrino
 // after the refusal with no receipt open and before the question;
 // sospendi_scontrino only when the key suspends, after the refusal with no
 // receipt open (refused: the key released); cancella_riga after the test of
@@ -17,16 +17,16 @@
 
 #include "sales/receipt_control.h"
 
+#include "core/db/query.h"
+#include "core/db/transazione.h"
+#include "core/format/format.h"
+#include "core/records/journal_flags.h"
+#include "core/records/line_kinds.h"
 #include "printing/customer_display.h"
 #include "sales/journal.h"
 #include "sales/sale_engine.h"
 #include "sales/sales_screen.h"
-#include "core/db/query.h"
-#include "core/db/transazione.h"
-#include "core/format/format.h"
 #include "shell/message_box.h"
-#include "core/records/journal_flags.h"
-#include "core/records/line_kinds.h"
 
 #include <QScopeGuard>
 
@@ -34,12 +34,12 @@ namespace orvella {
 
 // ------------------------------------------------------------ the journal
 
-namespace vendite {
+namespace sales {
 
 std::optional<int> ultimoScontrino(db::Database& db, int bannoc) {
     static const std::string sql =
         std::string("SELECT bnumer FROM movimenti WHERE bannoc = ? AND ") +
-        FlagMovimenti::sqlNeAnnullataNeSospesa + " ORDER BY bnumer DESC LIMIT 1";
+        records::FlagMovimenti::sqlNeAnnullataNeSospesa + " ORDER BY bnumer DESC LIMIT 1";
     const db::Valore numero = db.valore(sql, {bannoc});
     if (numero.isNull())
         return std::nullopt;
@@ -48,10 +48,10 @@ std::optional<int> ultimoScontrino(db::Database& db, int bannoc) {
 
 int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso) {
     db::Transazione transazione(db);
-    const auto righe =
-        db.exec("UPDATE movimenti SET bflag1 = ?, bflag3 = ?"
-                " WHERE bnumer = ? AND bannoc = ?",
-                {FlagMovimenti::bflag1Annullato, FlagMovimenti::bflag3Chiuso, bnumer, bannoc});
+    const auto righe = db.exec("UPDATE movimenti SET bflag1 = ?, bflag3 = ?"
+                               " WHERE bnumer = ? AND bannoc = ?",
+                               {records::FlagMovimenti::bflag1Annullato,
+                                records::FlagMovimenti::bflag3Chiuso, bnumer, bannoc});
     db.exec("UPDATE commessi SET tot_scontrini = coalesce(tot_scontrini, 0) + 1,"
             " tot_scontrini_annullati = coalesce(tot_scontrini_annullati, 0) + 1"
             " WHERE codcommesso = ?",
@@ -63,7 +63,7 @@ int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso) 
 int sospendiScontrino(db::Database& db, int bnumer, int bannoc) {
     db::Transazione transazione(db);
     const auto righe = db.exec("UPDATE movimenti SET bflag2 = ? WHERE bnumer = ? AND bannoc = ?",
-                               {FlagMovimenti::bflag2Sospeso, bnumer, bannoc});
+                               {records::FlagMovimenti::bflag2Sospeso, bnumer, bannoc});
     transazione.commit();
     return static_cast<int>(righe);
 }
@@ -72,7 +72,7 @@ std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
     db::Transazione transazione(db);
     const db::Valore numero = db.valore("SELECT max(bnumer) FROM movimenti"
                                         " WHERE bannoc = ? AND bflag2 = ?",
-                                        {bannoc, FlagMovimenti::bflag2Sospeso});
+                                        {bannoc, records::FlagMovimenti::bflag2Sospeso});
     if (numero.isNull())
         return std::nullopt;
     Richiamo richiamo;
@@ -82,12 +82,12 @@ std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
                                                       " ORDER BY bns LIMIT 1",
                                                       {bannoc, richiamo.bnumer})
                                                 .intero());
-    db.exec(
-        "UPDATE movimenti SET bflag2 = ? WHERE bannoc = ? AND bnumer = ? AND bflag2 = ?",
-        {FlagMovimenti::bflag2Richiamato, bannoc, richiamo.bnumer, FlagMovimenti::bflag2Sospeso});
+    db.exec("UPDATE movimenti SET bflag2 = ? WHERE bannoc = ? AND bnumer = ? AND bflag2 = ?",
+            {records::FlagMovimenti::bflag2Richiamato, bannoc, richiamo.bnumer,
+             records::FlagMovimenti::bflag2Sospeso});
     richiamo.altriSospesi = !db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = ?"
                                        " LIMIT 1",
-                                       {bannoc, FlagMovimenti::bflag2Sospeso})
+                                       {bannoc, records::FlagMovimenti::bflag2Sospeso})
                                  .isNull();
     transazione.commit();
     return richiamo;
@@ -108,15 +108,15 @@ int cancellaRiga(db::Database& db, int bnumer, int bannoc, int bns) {
     auto righe = db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?",
                          {bnumer, bannoc, bns});
     // An article discount belongs to the line before it and goes with it.
-    righe += db.exec(
-        "DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?"
-        " AND tiporecord IN (?, ?)",
-        {bnumer, bannoc, bns + 1, TipoRecord::rigaScontoPercArt, TipoRecord::rigaScontoValoreArt});
+    righe += db.exec("DELETE FROM movimenti WHERE bnumer = ? AND bannoc = ? AND bns = ?"
+                     " AND tiporecord IN (?, ?)",
+                     {bnumer, bannoc, bns + 1, records::TipoRecord::rigaScontoPercArt,
+                      records::TipoRecord::rigaScontoValoreArt});
     transazione.commit();
     return static_cast<int>(righe);
 }
 
-} // namespace vendite
+} // namespace sales
 
 // ------------------------------------------------------------- the keys
 
@@ -131,12 +131,13 @@ const QString msgScontrinoAperto =
 } // namespace
 
 void ven02c::ultSco_Click() {
-    if (ScontrinoCorrente.statoscontrino == "A") {
+    if (records::ScontrinoCorrente.statoscontrino == "A") {
         ShowMsg(msgScontrinoAperto, vbOKOnly + vbCritical, this);
         ultSco->setLatched(false);
         return;
     }
-    const std::optional<int> ultimo = vendite::ultimoScontrino(*db_, ImpostazioniCassa.bannoc);
+    const std::optional<int> ultimo =
+        sales::ultimoScontrino(*db_, records::ImpostazioniCassa.bannoc);
     if (!ultimo && !vistaUltimo) {
         ShowMsg(QStringLiteral("Non esiste uno scontrino precedente..."), vbOKOnly + vbInformation,
                 this);
@@ -145,16 +146,16 @@ void ven02c::ultSco_Click() {
         return;
     }
     if (ultimo)
-        ScontrinoCorrente.ultimoScontrino = *ultimo;
+        records::ScontrinoCorrente.ultimoScontrino = *ultimo;
 
     abilitaTasti(vistaUltimo, ultSco);
     if (!vistaUltimo) {
-        ScontrinoCorrente.bnumer = ScontrinoCorrente.ultimoScontrino;
+        records::ScontrinoCorrente.bnumer = records::ScontrinoCorrente.ultimoScontrino;
         vistaUltimo = true;
         ultSco->setLatched(true);
     } else {
         // azzeraScontrino ends the view and releases the key.
-        ScontrinoCorrente.bnumer = 0;
+        records::ScontrinoCorrente.bnumer = 0;
         calcolo_numero();
         azzeraScontrino();
         focusCodice();
@@ -164,67 +165,69 @@ void ven02c::ultSco_Click() {
 }
 
 void ven02c::annSco_Click() {
-    if (ScontrinoCorrente.statoscontrino != "A") {
+    if (records::ScontrinoCorrente.statoscontrino != "A") {
         ShowMsg(QStringLiteral("Non esiste nessuno scontrino aperto..."), vbOKOnly + vbInformation,
                 this);
         return;
     }
-    if (!permesso(vendite::Permesso::annullaScontrino))
+    if (!permesso(sales::Permesso::annullaScontrino))
         return;
     if (ShowMsg(QStringLiteral("Sei sicuro di voler annullare questo scontrino?"),
                 vbYesNo + vbQuestion + vbDefaultButton2, this) != vbYes)
         return;
-    vendite::annullaScontrino(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc,
-                              OperatoreCorrente.codcommesso);
+    sales::annullaScontrino(*db_, records::ScontrinoCorrente.bnumer,
+                            records::ImpostazioniCassa.bannoc,
+                            records::OperatoreCorrente.codcommesso);
     nuovoScontrino();
 }
 
 void ven02c::sosSco_Click() {
     if (!scontrinoSospeso) {
-        if (ScontrinoCorrente.statoscontrino != "A") {
+        if (records::ScontrinoCorrente.statoscontrino != "A") {
             ShowMsg(QStringLiteral("Nessun scontrino aperto da sospendere..."),
                     vbOKOnly + vbInformation, this);
             sosSco->setLatched(false);
             return;
         }
-        if (!permesso(vendite::Permesso::sospendiScontrino)) {
+        if (!permesso(sales::Permesso::sospendiScontrino)) {
             sosSco->setLatched(false);
             return;
         }
-        vendite::sospendiScontrino(*db_, ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc);
+        sales::sospendiScontrino(*db_, records::ScontrinoCorrente.bnumer,
+                                 records::ImpostazioniCassa.bannoc);
         // The suspended lines are neither resumed nor given their number again.
-        ScontrinoCorrente.bnumer = 0;
+        records::ScontrinoCorrente.bnumer = 0;
         calcolo_numero();
         azzeraScontrino();
         leggo_scontrino();
         scontrinoSospeso = true;
     } else {
-        if (ScontrinoCorrente.statoscontrino == "A") {
+        if (records::ScontrinoCorrente.statoscontrino == "A") {
             ShowMsg(QStringLiteral("ATTENZIONE!!! Scontrino aperto. Non puoi riprendere lo "
                                    "scontrino sospeso..."),
                     vbOKOnly + vbCritical, this);
             sosSco->setLatched(true);
             return;
         }
-        std::optional<vendite::Richiamo> richiamo;
+        std::optional<sales::Richiamo> richiamo;
         {
             // The lines taken back and the open state in one commit.
             db::Transazione transazione(*db_);
-            richiamo = vendite::richiamaSospeso(*db_, ImpostazioniCassa.bannoc);
+            richiamo = sales::richiamaSospeso(*db_, records::ImpostazioniCassa.bannoc);
             if (richiamo)
-                vendite::salvaStatoScontrino(*db_, ImpostazioniCassa.codutente,
-                                             QStringLiteral("A"));
+                sales::salvaStatoScontrino(*db_, records::ImpostazioniCassa.codutente,
+                                           QStringLiteral("A"));
             transazione.commit();
         }
         if (richiamo) {
             // The number taken for the empty receipt on the screen is given up.
-            ScontrinoCorrente.statoscontrino = "A";
-            ScontrinoCorrente.bnumer = richiamo->bnumer;
-            ScontrinoCorrente.progressivo = richiamo->progressivo;
+            records::ScontrinoCorrente.statoscontrino = "A";
+            records::ScontrinoCorrente.bnumer = richiamo->bnumer;
+            records::ScontrinoCorrente.progressivo = richiamo->progressivo;
         } else {
             ShowMsg(QStringLiteral("ERRORE INTERNO: scontrino sospeso non trovato..."),
                     vbOKOnly + vbCritical, this);
-            ScontrinoCorrente.bnumer = 0;
+            records::ScontrinoCorrente.bnumer = 0;
             calcolo_numero();
             azzeraScontrino();
         }
@@ -235,22 +238,22 @@ void ven02c::sosSco_Click() {
 }
 
 void ven02c::ripUlt_Click() {
-    if (ScontrinoCorrente.statoscontrino != "A") {
+    if (records::ScontrinoCorrente.statoscontrino != "A") {
         ShowMsg(QStringLiteral("ATTENZIONE!!! Articolo o reparto non trovato..."),
                 vbOKOnly + vbCritical, this);
         focusCodice();
         return;
     }
-    RigaCorrente.eanrig = RigaCorrente.eanPrecedente.testo();
-    RigaCorrente.tiporecord = RigaCorrente.tipoPrecedente;
+    records::RigaCorrente.eanrig = records::RigaCorrente.eanPrecedente.testo();
+    records::RigaCorrente.tiporecord = records::RigaCorrente.tipoPrecedente;
     // A department line takes its amount from the code box, written as the
     // department key leaves it for the sale engine.
-    if (RigaCorrente.tiporecord == TipoRecord::rigaReparto)
-        eanw->setText(vendite::testoPrezzoReparto(RigaCorrente.prezzoRiga));
-    RigaCorrente.quantitaRiga = 1;
+    if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaReparto)
+        eanw->setText(sales::testoPrezzoReparto(records::RigaCorrente.prezzoRiga));
+    records::RigaCorrente.quantitaRiga = 1;
     // The next entry is an article again, even when the line is refused.
     const auto fine = qScopeGuard([this] {
-        RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
+        records::RigaCorrente.tiporecord = records::TipoRecord::rigaArticolo;
         focusCodice();
     });
     carica();
@@ -259,29 +262,29 @@ void ven02c::ripUlt_Click() {
 void ven02c::flex1_Click(int row) {
     if (vistaUltimo)
         return;
-    if (!permessoOFocus(vendite::Permesso::cancellaRiga))
+    if (!permessoOFocus(sales::Permesso::cancellaRiga))
         return;
     bool numero = false;
     const int bns = row > 0 && flex1->rows() > 1
                         ? flex1->textMatrix(row, colonnaBns).trimmed().toInt(&numero)
                         : 0;
-    const int bnumer = ScontrinoCorrente.bnumer;
-    const int bannoc = ImpostazioniCassa.bannoc;
-    const auto riga = numero ? vendite::rigaScontrino(*db_, bnumer, bannoc, bns) : std::nullopt;
+    const int bnumer = records::ScontrinoCorrente.bnumer;
+    const int bannoc = records::ImpostazioniCassa.bannoc;
+    const auto riga = numero ? sales::rigaScontrino(*db_, bnumer, bannoc, bns) : std::nullopt;
     if (!riga) {
         focusCodice();
         return;
     }
     const QString descrizione = riga->descrizione.trimmed();
     const int risposta = ShowMsg(QStringLiteral("Vuoi cancellare l'articolo %1 - prezzo %2 ?")
-                                     .arg(descrizione, formato::testoImporto(riga->prezzo)),
+                                     .arg(descrizione, format::testoImporto(riga->prezzo)),
                                  vbYesNo + vbDefaultButton2, this);
     if (risposta == vbYes) {
         try {
             // The line, the discount that belongs to it and the numbering of
             // the lines left in one commit.
             db::Transazione transazione(*db_);
-            vendite::cancellaRiga(*db_, bnumer, bannoc, bns);
+            sales::cancellaRiga(*db_, bnumer, bannoc, bns);
             rinumeraRighe();
             transazione.commit();
         } catch (const db::Errore&) {
@@ -291,14 +294,14 @@ void ven02c::flex1_Click(int row) {
         if (scontoPercTotaleAttivo)
             ricalcolaScontoPerc();
         // The display shows the line taken away: its price with the sign turned.
-        stampa::aggiornaDisplay(descrizione, -riga->prezzo);
+        printing::aggiornaDisplay(descrizione, -riga->prezzo);
     }
     movimenti->requery();
     aggiornaGriglia();
     vedo();
     caltot();
     if (movimenti->eof()) {
-        ScontrinoCorrente.statoscontrino = "C";
+        records::ScontrinoCorrente.statoscontrino = "C";
         salvaStatoScontrino();
     }
     focusCodice();

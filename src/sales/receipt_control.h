@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // The receipt ULTIMO SCONTRINO shows: the highest number of the year whose
 // lines are neither annulled nor suspended, of any kind and till record (a
@@ -60,4 +60,4 @@ std::optional<RigaDaCancellare> rigaScontrino(db::Database& db, int bnumer, int 
 // caller renumbers them in the same transaction). Returns the lines deleted.
 int cancellaRiga(db::Database& db, int bnumer, int bannoc, int bns);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

@@ -8,32 +8,32 @@
 
 #include "sales/sale_engine.h"
 
+#include "core/db/schema_names.h"
+#include "core/format/format.h"
 #include "platform/system/clock.h"
 #include "sales/code_entry.h"
 #include "sales/offers.h"
 #include "sales/sales_screen.h"
-#include "core/db/schema_names.h"
-#include "core/format/format.h"
 
 #include <QScopeGuard>
 
 namespace orvella {
 
-namespace vendite {
+namespace sales {
 
 QString descrizioneRegalo(const QString& desart) {
     return (QStringLiteral("REGALO ") + desart).left(30);
 }
 
 std::int64_t prezzoReparto(const QString& testo) {
-    return formato::centesimiDaEuro(formato::numeroDecimale(testo.trimmed()));
+    return format::centesimiDaEuro(format::numeroDecimale(testo.trimmed()));
 }
 
 QString testoPrezzoReparto(std::int64_t centesimi) {
-    return formato::testoDueDecimali(formato::euroDaCentesimi(centesimi));
+    return format::testoDueDecimali(format::euroDaCentesimi(centesimi));
 }
 
-} // namespace vendite
+} // namespace sales
 
 namespace {
 
@@ -44,75 +44,77 @@ namespace r = db::reparti;
 
 void ven02c::carica() {
     // 1. The entry, kept for RIPETI ULTIMO; one instant for both offer steps.
-    RigaCorrente.eanPrecedente = RigaCorrente.eanrig.testo();
-    RigaCorrente.tipoPrecedente = RigaCorrente.tiporecord;
-    const QDateTime adesso = orologio::adesso();
-    const QString codice = RigaCorrente.eanrig.testo();
+    records::RigaCorrente.eanPrecedente = records::RigaCorrente.eanrig.testo();
+    records::RigaCorrente.tipoPrecedente = records::RigaCorrente.tiporecord;
+    const QDateTime adesso = system::adesso();
+    const QString codice = records::RigaCorrente.eanrig.testo();
     // The end, also when the database refuses a line: the box is emptied and
     // no code is left pending for the next entry.
     const auto fine = qScopeGuard([this] {
         eanw->clear();
-        RigaCorrente.eanrig = QString();
+        records::RigaCorrente.eanrig = QString();
     });
     int offerta = 0;
     bool trovato = false;
 
     // The first line of a receipt: counts left under its number are stale.
-    if (ScontrinoCorrente.statoscontrino != "A")
-        vendite::liberaPezziOfferte(*db_, ImpostazioniCassa.bannoc, ScontrinoCorrente.bnumer);
+    if (records::ScontrinoCorrente.statoscontrino != "A")
+        sales::liberaPezziOfferte(*db_, records::ImpostazioniCassa.bannoc,
+                                  records::ScontrinoCorrente.bnumer);
 
-    if (RigaCorrente.tiporecord == TipoRecord::rigaArticolo) {
+    if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaArticolo) {
         // 2. An article: an in-store code by its first six characters.
-        const auto chiave = vendite::chiaveArticolo(codice);
+        const auto chiave = sales::chiaveArticolo(codice);
         if (!codice.isEmpty() &&
             codean->findFirst(chiave.condizione(a::eanare), chiave.parametri())) {
             const QString descrizione = codean->testo(a::desart);
             const int tipart = static_cast<int>(codean->intero(a::tipart));
             std::optional<std::int64_t> prezzo = codean->centesimi(a::przpub);
-            if (chiave.interno && tipart == vendite::tipartPeso)
-                prezzo = vendite::prezzoNelCodice(codice); // the weighed piece's price
+            if (chiave.interno && tipart == sales::tipartPeso)
+                prezzo = sales::prezzoNelCodice(codice); // the weighed piece's price
             trovato = !descrizione.isEmpty() && prezzo.has_value();
             if (trovato) {
-                RigaCorrente.descrizioneRiga = descrizione;
-                RigaCorrente.codrep = static_cast<int>(codean->intero(a::codrep));
-                RigaCorrente.prezzoRiga = *prezzo;
+                records::RigaCorrente.descrizioneRiga = descrizione;
+                records::RigaCorrente.codrep = static_cast<int>(codean->intero(a::codrep));
+                records::RigaCorrente.prezzoRiga = *prezzo;
                 offerta = static_cast<int>(codean->intero(a::numpro));
-                if (tipart == vendite::tipartRegalo) {
-                    RigaCorrente.descrizioneRiga = vendite::descrizioneRegalo(descrizione);
-                    puntiRegalo += vendite::puntiRegalo(
+                if (tipart == sales::tipartRegalo) {
+                    records::RigaCorrente.descrizioneRiga = sales::descrizioneRegalo(descrizione);
+                    puntiRegalo += sales::puntiRegalo(
                         {codean->testo(a::eanare), tipart, codean->reale(a::valore_app)},
-                        RigaCorrente.quantitaRiga);
+                        records::RigaCorrente.quantitaRiga);
                 }
             }
         }
-    } else if (RigaCorrente.tiporecord == TipoRecord::rigaReparto) {
+    } else if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaReparto) {
         // 3. A department, at the amount in the code box or its fixed price.
         bool numero = false;
         const int reparto = codice.toInt(&numero);
         if (numero && reparti2->findFirst("reparto = ?", {reparto})) {
             trovato = true;
-            RigaCorrente.descrizioneRiga = reparti2->testo(r::descrizione);
-            RigaCorrente.codrep = reparto;
-            RigaCorrente.prezzoRiga = vendite::prezzoReparto(eanw->text());
-            if (RigaCorrente.prezzoRiga == 0 && !reparti2->isNull(r::prezzo))
-                RigaCorrente.prezzoRiga = reparti2->centesimi(r::prezzo);
-            if (RigaCorrente.descrizioneRiga.isEmpty())
+            records::RigaCorrente.descrizioneRiga = reparti2->testo(r::descrizione);
+            records::RigaCorrente.codrep = reparto;
+            records::RigaCorrente.prezzoRiga = sales::prezzoReparto(eanw->text());
+            if (records::RigaCorrente.prezzoRiga == 0 && !reparti2->isNull(r::prezzo))
+                records::RigaCorrente.prezzoRiga = reparti2->centesimi(r::prezzo);
+            if (records::RigaCorrente.descrizioneRiga.isEmpty())
                 trovato = false;
         }
     }
 
     if (!trovato) {
         // movim refuses a line without text with "Articolo inesistente...".
-        RigaCorrente.descrizioneRiga.clear();
+        records::RigaCorrente.descrizioneRiga.clear();
         movim();
     } else {
         // 4. The offer price, over any price found above.
         if (offerta != 0)
             applicaPrezzoOfferta(offerta, adesso);
         // 5. A deposit voucher is written as such.
-        if (RigaCorrente.tiporecord == TipoRecord::rigaArticolo && vendite::codiceAcconto(codice)) {
-            vendite::Ripristina tipo(RigaCorrente.tiporecord);
-            RigaCorrente.tiporecord = TipoRecord::rigaAcconto;
+        if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaArticolo &&
+            sales::codiceAcconto(codice)) {
+            sales::Ripristina tipo(records::RigaCorrente.tiporecord);
+            records::RigaCorrente.tiporecord = records::TipoRecord::rigaAcconto;
             movim();
         } else {
             movim();
@@ -126,37 +128,37 @@ void ven02c::carica() {
 }
 
 void ven02c::applicaPrezzoOfferta(int offerta, const QDateTime& adesso) {
-    const auto riga = vendite::leggiOfferta(*db_, offerta);
+    const auto riga = sales::leggiOfferta(*db_, offerta);
     if (!riga)
         return;
-    if (const auto prezzo = vendite::prezzoOfferta(*riga, adesso))
-        RigaCorrente.prezzoRiga = *prezzo;
+    if (const auto prezzo = sales::prezzoOfferta(*riga, adesso))
+        records::RigaCorrente.prezzoRiga = *prezzo;
 }
 
 void ven02c::scriviRigaOfferta(int offerta, const QDateTime& adesso) {
-    const auto riga = vendite::leggiOfferta(*db_, offerta);
-    if (!riga || !vendite::regolaGiornaliera(*riga, adesso))
+    const auto riga = sales::leggiOfferta(*db_, offerta);
+    if (!riga || !sales::regolaGiornaliera(*riga, adesso))
         return;
-    const int bannoc = ImpostazioniCassa.bannoc;
-    const int bnumer = ScontrinoCorrente.bnumer;
-    const auto esito =
-        vendite::calcolaRigaOfferta(*riga, vendite::pezziOfferta(*db_, bannoc, bnumer, offerta),
-                                    RigaCorrente.quantitaRiga, RigaCorrente.prezzoRiga);
+    const int bannoc = records::ImpostazioniCassa.bannoc;
+    const int bnumer = records::ScontrinoCorrente.bnumer;
+    const auto esito = sales::calcolaRigaOfferta(
+        *riga, sales::pezziOfferta(*db_, bannoc, bnumer, offerta),
+        records::RigaCorrente.quantitaRiga, records::RigaCorrente.prezzoRiga);
     if (esito.riga) {
-        RigaCorrente.descrizioneRiga = esito.riga->descrizione;
-        RigaCorrente.prezzoRiga = esito.riga->prezzo;
+        records::RigaCorrente.descrizioneRiga = esito.riga->descrizione;
+        records::RigaCorrente.prezzoRiga = esito.riga->prezzo;
         if (esito.pezzi)
-            RigaCorrente.quantitaRiga = esito.riga->quantita;
+            records::RigaCorrente.quantitaRiga = esito.riga->quantita;
         movimSconto();
     }
     // The offer line first, then the count (also when movim refused a line
     // without text).
     if (esito.pezzi)
-        vendite::salvaPezziOfferta(*db_, bannoc, bnumer, offerta, *esito.pezzi);
+        sales::salvaPezziOfferta(*db_, bannoc, bnumer, offerta, *esito.pezzi);
 }
 
 void ven02c::movimSconto() {
-    const vendite::Ripristina modo(modoSconto);
+    const sales::Ripristina modo(modoSconto);
     modoSconto = true;
     movim();
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // The line text of a gift paid with points: "REGALO " and the description,
 // the first 30 characters.
@@ -36,4 +36,4 @@ private:
     T prima_;
 };
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

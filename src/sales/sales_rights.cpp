@@ -1,13 +1,13 @@
 #include "sales/sales_rights.h"
 
-#include "shell/authorization_dialog.h"
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/records/records.h"
+#include "shell/authorization_dialog.h"
 
 #include <QVariantMap>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 namespace {
 
@@ -49,7 +49,7 @@ Permessi leggiPermessi(db::Database& db, int codcommesso) {
     QVariantMap valori;
     for (int i = 0; i < riga.numeroCampi(); ++i)
         valori.insert(riga.nomeCampo(i), riga.valore(i).variant());
-    DatiDirittiOperatore diritti;
+    records::DatiDirittiOperatore diritti;
     diritti.carica(valori);
     for (const Colonna& c : colonne)
         permessi[static_cast<std::size_t>(c.permesso)] =
@@ -65,4 +65,4 @@ bool verificaPermesso(const Permessi& permessi, Permesso permesso, QWidget* owne
     return richiediAutorizzazione(owner);
 }
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

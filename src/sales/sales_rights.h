@@ -10,7 +10,7 @@
 //
 // A protected key whose right is missing asks the supervisor on the spot:
 //
-//   if (!vendite::verificaPermesso(permessi, vendite::Permesso::annullaScontrino, this))
+//   if (!sales::verificaPermesso(permessi, sales::Permesso::annullaScontrino, this))
 //       return;                               // refused: the key's own refusal
 //
 // verificaPermesso clears OperatoreCorrente.autorizzato, shows the
@@ -23,7 +23,7 @@
 
 class QWidget;
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // The slots of `permessi` (2, 8, 9 and 10 are used by no key).
 enum class Permesso : int {
@@ -55,4 +55,4 @@ Permessi leggiPermessi(db::Database& db, int codcommesso);
 // authorisation dialog decides (owned by `owner`).
 bool verificaPermesso(const Permessi& permessi, Permesso permesso, QWidget* owner);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 namespace {
 
@@ -80,4 +80,4 @@ bool promozioneValida(db::Database& db, int codice, const QDate& oggi) {
     return da && a && oggi >= da->momento.date() && oggi <= a->momento.date();
 }
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

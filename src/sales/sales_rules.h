@@ -12,7 +12,7 @@
 
 #include <QDateTime>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 struct RegolaPunti {
     int sogliaPunti = 0;     // euros of receipt total that earn one point; 0 none
@@ -29,4 +29,4 @@ bool promozioneValida(db::Database& db, int codice, const QDate& oggi);
 // `adesso` lies between the two bounds of a rule (see above).
 bool nelPeriodo(const QDateTime& adesso, const db::Valore& inizio, const db::Valore& fine);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

@@ -3,10 +3,10 @@
 
 #include "sales/sales_screen.h"
 
-#include "platform/system/clock.h"
-#include "sales/sales_rules.h"
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
+#include "platform/system/clock.h"
+#include "sales/sales_rules.h"
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
 #include "shell/message_box.h"
@@ -46,15 +46,15 @@ void disponi(std::initializer_list<Posto> posti) {
 void ven02c::Form_Load() {
     const bool caricato = protetto([this] {
         for (int i = 1; i <= 50; ++i)
-            SelezioneCorrente.chiamante[static_cast<std::size_t>(i)] = " ";
-        SelezioneCorrente.chiamante[4] = "S";
+            records::SelezioneCorrente.chiamante[static_cast<std::size_t>(i)] = " ";
+        records::SelezioneCorrente.chiamante[4] = "S";
 
-        db_ = db::Database::apri(PercorsiCassa.dbDati);
+        db_ = db::Database::apri(records::PercorsiCassa.dbDati);
         leggiPermessi();
 
         statosc.emplace(db_, db::Tabella{.nome = db::utenti::tabella,
                                          .dove = "codutente = ?",
-                                         .parametri = {ImpostazioniCassa.codutente},
+                                         .parametri = {records::ImpostazioniCassa.codutente},
                                          .colonne = "statoscontrino"});
         // The customers, departments and articles as they are now: one added
         // while the screen is open is not in these sets (the article set is
@@ -87,22 +87,22 @@ void ven02c::Form_Load() {
 }
 
 void ven02c::leggiPermessi() {
-    permessi = vendite::leggiPermessi(*db_, OperatoreCorrente.codcommesso);
+    permessi = sales::leggiPermessi(*db_, records::OperatoreCorrente.codcommesso);
 }
 
 void ven02c::leggiRegole() {
-    const auto punti = vendite::leggiRegolaPunti(*db_, orologio::adesso());
-    ScontrinoCorrente.sogliaPunti = punti.sogliaPunti;
+    const auto punti = sales::leggiRegolaPunti(*db_, system::adesso());
+    records::ScontrinoCorrente.sogliaPunti = punti.sogliaPunti;
     puntiDoppi = punti.puntiDoppi;
-    promoScontoPerc = vendite::promozioneValida(*db_, 4, orologio::oggi());
-    promoScontoVal = vendite::promozioneValida(*db_, 5, orologio::oggi());
+    promoScontoPerc = sales::promozioneValida(*db_, 4, system::oggi());
+    promoScontoVal = sales::promozioneValida(*db_, 5, system::oggi());
 }
 
 void ven02c::apriScanner() {
-    if (!ImpostazioniCassa.scannerSeriale)
+    if (!records::ImpostazioniCassa.scannerSeriale)
         return;
-    if (!MSComm2.portOpen() &&
-        (!MSComm2.setCommPort(ImpostazioniCassa.portaScanner) || !MSComm2.setPortOpen(true))) {
+    if (!MSComm2.portOpen() && (!MSComm2.setCommPort(records::ImpostazioniCassa.portaScanner) ||
+                                !MSComm2.setPortOpen(true))) {
         // The screen works on without the scanner; the operator is told why.
         ShowMsg(QStringLiteral("ATTENZIONE!!! Lo scanner non è disponibile: %1")
                     .arg(MSComm2.lastError()),
@@ -134,11 +134,11 @@ void ven02c::erroreDatabase(const db::Errore& e) {
             this);
 }
 
-bool ven02c::permesso(vendite::Permesso diritto) {
-    return vendite::verificaPermesso(permessi, diritto, this);
+bool ven02c::permesso(sales::Permesso diritto) {
+    return sales::verificaPermesso(permessi, diritto, this);
 }
 
-bool ven02c::permessoOFocus(vendite::Permesso diritto) {
+bool ven02c::permessoOFocus(sales::Permesso diritto) {
     if (permesso(diritto))
         return true;
     focusCodice();
@@ -147,9 +147,9 @@ bool ven02c::permessoOFocus(vendite::Permesso diritto) {
 
 void ven02c::aggiornaCaption() {
     setCaption(QStringLiteral("Gestione Vendite - Numero %1 del %2 - Operatore: %3%4")
-                   .arg(ScontrinoCorrente.bnumer)
-                   .arg(formato::testoData(orologio::oggi()), OperatoreCorrente.dsccommesso.testo(),
-                        parteCliente));
+                   .arg(records::ScontrinoCorrente.bnumer)
+                   .arg(format::testoData(system::oggi()),
+                        records::OperatoreCorrente.dsccommesso.testo(), parteCliente));
 }
 
 // ----------------------------------------------------------------- panels
@@ -271,7 +271,7 @@ void ven02c::abilitaScontiArticolo() {
 // ------------------------------------------------------------------- keys
 
 void ven02c::uscita_Click() {
-    if (ScontrinoCorrente.statoscontrino == "A") {
+    if (records::ScontrinoCorrente.statoscontrino == "A") {
         ShowMsg(msgScontrinoAperto, vbCritical, this);
         return;
     }
@@ -296,7 +296,7 @@ void ven02c::indietro_Click() {
 }
 
 void ven02c::forza_Click() {
-    if (!permessoOFocus(vendite::Permesso::ristampaScontrino))
+    if (!permessoOFocus(sales::Permesso::ristampaScontrino))
         return;
     // The receipt archive ristampa01 opens here, without waiting, once it
     // exists.

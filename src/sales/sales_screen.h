@@ -59,7 +59,7 @@
 //                         with its right (hook: the question and the reprint);
 //                         hook: the two "Risolvi problema" keys
 //
-// Rights: a protected key calls permesso(vendite::Permesso::...) at the point
+// Rights: a protected key calls permesso(sales::Permesso::...) at the point
 // where its right is checked (permessoOFocus when a refusal puts the focus in
 // the code box); it returns true when the operator holds the right or the
 // supervisor has just authorised this one press.
@@ -71,12 +71,12 @@
 // commit nests inside it.
 
 #include "closing/tenders.h"
-#include "platform/forms/forms.h"
-#include "platform/serial/mscomm.h"
-#include "sales/sales_rights.h"
 #include "core/db/list_state.h"
 #include "core/db/recordset.h"
 #include "core/records/records.h"
+#include "platform/forms/forms.h"
+#include "platform/serial/mscomm.h"
+#include "sales/sales_rights.h"
 
 #include <memory>
 #include <optional>
@@ -150,9 +150,9 @@ public:
     void ultSco_Click();
 
     // The supervisor check of a protected key (Permesso names the right).
-    bool permesso(vendite::Permesso diritto);
+    bool permesso(sales::Permesso diritto);
     // The same for a key whose refusal puts the focus in the code box.
-    bool permessoOFocus(vendite::Permesso diritto);
+    bool permessoOFocus(sales::Permesso diritto);
 
     // The database of the screen (PercorsiCassa.dbDati), open while loaded.
     db::Database& database() const { return *db_; }
@@ -171,7 +171,7 @@ public:
 
     // --------------------------------------------- fields of the screen
     // Loyalty card of the open receipt (blank: none) and what comes with it.
-    TestoFisso<13> tesseraScontrino;
+    records::TestoFisso<13> tesseraScontrino;
     bool stampaNomeCliente = false;
     QString parteCliente; // " - Cliente: ..." of the caption, empty without one
     // The line modes and discount states (movim reads and sets them).
@@ -200,7 +200,7 @@ public:
     int repartoPlu = 0;
     int paginaPlu = 0;
     // The operator's sales rights, read at load.
-    vendite::Permessi permessi{};
+    sales::Permessi permessi{};
     // bns of the lowest line of the grid window.
     int ultimaRigaVisibile = 0;
     // The grid's record source: the lines from this bns on (no bound: 0).
@@ -426,7 +426,7 @@ private:
     // closing: the payment panel and the close of a receipt
     // (closing/payment_panel.cpp, closing/receipt_closing.cpp).
     // The payment the panel's captions hold, with the total of totcow.
-    chiusura::Pagamento leggiPagamento();
+    closing::Pagamento leggiPagamento();
     // Empty amount captions become "0".
     void zeroNeiVuoti();
     // The refusal of CONTANTI, TICKET, ALTRI PAGAMENTI when the total is 0.
@@ -435,7 +435,7 @@ private:
     // when the key recorded nothing.
     bool pagaCon(forms::MyCommandButton* caption);
     // The close of a receipt whose payment covers it.
-    void chiudiScontrino(const chiusura::Pagamento& pagamento);
+    void chiudiScontrino(const closing::Pagamento& pagamento);
 
     // closing/discounts.cpp
     void scontoPerc1_Click();

@@ -3,16 +3,16 @@
 
 #include "sales/stock_update.h"
 
-#include "sales/sales_screen.h"
 #include "core/db/recordset.h"
 #include "core/db/schema_names.h"
 #include "core/db/transazione.h"
+#include "sales/sales_screen.h"
 
 #include <vector>
 
 namespace orvella {
 
-namespace vendite {
+namespace sales {
 
 void aggiornaGiacenze(db::Database& db, db::Recordset& righe) {
     namespace m = db::movimenti;
@@ -30,22 +30,22 @@ void aggiornaGiacenze(db::Database& db, db::Recordset& righe) {
                              righe.reale(m::quantita)});
     db::Transazione transazione(db);
     for (const Movimento& riga : movimenti) {
-        if (riga.tipo == TipoRecord::rigaArticolo)
+        if (riga.tipo == records::TipoRecord::rigaArticolo)
             db.exec("UPDATE codean SET qtaUscita = coalesce(qtaUscita, 0) + ?1,"
                     " giacenza = coalesce(qtaEntrata, 0) - (coalesce(qtaUscita, 0) + ?1)"
                     " WHERE eanare = ?2",
                     {riga.quantita, riga.codice});
-        else if (riga.tipo == TipoRecord::rigaAcconto)
+        else if (riga.tipo == records::TipoRecord::rigaAcconto)
             db.exec("DELETE FROM codean WHERE eanare = ?", {riga.codice});
     }
     transazione.commit();
 }
 
-} // namespace vendite
+} // namespace sales
 
 void ven02c::aggiornaGiacenze() {
     movimenti->requery();
-    vendite::aggiornaGiacenze(*db_, *movimenti);
+    sales::aggiornaGiacenze(*db_, *movimenti);
 }
 
 } // namespace orvella

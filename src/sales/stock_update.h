@@ -18,10 +18,10 @@ namespace orvella::db {
 class Recordset;
 }
 
-namespace orvella::vendite {
+namespace orvella::sales {
 
 // Walks `righe` (the lines of one receipt, in bns order) from its first line
 // to its end, leaving it past the last line.
 void aggiornaGiacenze(db::Database& db, db::Recordset& righe);
 
-} // namespace orvella::vendite
+} // namespace orvella::sales

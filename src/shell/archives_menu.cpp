@@ -1,11 +1,11 @@
 #include "shell/archives_menu.h"
 
+#include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
 #include "shell/db_access.h"
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
-#include "core/records/records.h"
 #include "shell/till.h"
 #include "shell/till_panels.h"
 
@@ -87,17 +87,17 @@ mainA::mainA() : Form(QStringLiteral("mainA"), 11910, 8520) {
 mainA::~mainA() = default;
 
 void mainA::Form_Load() {
-    std::optional<cassa::DatiSocieta> societaLetta;
-    DatiDirittiOperatore diritti; // none until the operator's row is read
+    std::optional<shell::DatiSocieta> societaLetta;
+    records::DatiDirittiOperatore diritti; // none until the operator's row is read
     suDatabase(db_, this, [&](db::Database& db) {
-        societaLetta = cassa::leggiSocieta(db);
-        diritti = cassa::leggiDiritti(db, OperatoreCorrente.codcommesso);
+        societaLetta = shell::leggiSocieta(db);
+        diritti = shell::leggiDiritti(db, records::OperatoreCorrente.codcommesso);
     });
     Picture1->mostraSocieta(societaLetta);
     Picture1->mostraData();
     Picture1->mostraOra();
-    if (ImpostazioniCassa.bannoc == 0) {
-        ImpostazioniCassa.bannoc = orologio::oggi().year();
+    if (records::ImpostazioniCassa.bannoc == 0) {
+        records::ImpostazioniCassa.bannoc = system::oggi().year();
     }
     abilitaPulsanti(diritti);
     copiaDallaHome();
@@ -108,7 +108,7 @@ void mainA::Form_Unload(bool& cancel) {
     scaricaTastiere();
 }
 
-void mainA::abilitaPulsanti(const DatiDirittiOperatore& diritti) {
+void mainA::abilitaPulsanti(const records::DatiDirittiOperatore& diritti) {
     for (const Tasto& t : tasti) {
         if (t.diritto) {
             (this->*t.membro)->setEnabled(diritti.consentito(QString::fromUtf8(t.diritto)));
@@ -133,7 +133,7 @@ void mainA::copiaDallaHome() {
 }
 
 void mainA::clienti_Click() {
-    SelezioneCorrente.codcliente = 0;
+    records::SelezioneCorrente.codcliente = 0;
     mostraClienti();
 }
 

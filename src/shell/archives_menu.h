@@ -8,8 +8,8 @@
 // uncovers the home screen. SOCIETA' also closes the home screen and the menu:
 // the settings screen shows the home screen again when it is left.
 
-#include "platform/forms/form.h"
 #include "core/records/operator_rights.h"
+#include "platform/forms/form.h"
 
 #include <memory>
 
@@ -52,7 +52,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
-    void abilitaPulsanti(const DatiDirittiOperatore& diritti);
+    void abilitaPulsanti(const records::DatiDirittiOperatore& diritti);
     void copiaDallaHome();
     void clienti_Click();
     void societa_Click();

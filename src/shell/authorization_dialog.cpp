@@ -1,13 +1,13 @@
 #include "shell/authorization_dialog.h"
 
-#include "platform/forms/look.h"
 #include "core/db/recordset.h"
 #include "core/db/schema_names.h"
-#include "shell/keyboard.h"
-#include "shell/message_box.h"
 #include "core/password/password.h"
 #include "core/records/current_operator.h"
 #include "core/records/paths.h"
+#include "platform/forms/look.h"
+#include "shell/keyboard.h"
+#include "shell/message_box.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ enum class Esito { Valida, Errata, NessunSupervisore };
 // stored in the clear (an older database) that matched is rewritten as its
 // hashes.
 Esito verificaSupervisore(const QString& digitata) {
-    auto db = db::Database::apri(PercorsiCassa.dbDati);
+    auto db = db::Database::apri(records::PercorsiCassa.dbDati);
     db::Recordset commessi(db, {.nome = db::commessi::tabella,
                                 .dove = std::string(db::commessi::codcommesso) + " = ?",
                                 .parametri = {codiceSupervisore}});
@@ -161,14 +161,14 @@ void autorizza01::Command1_Click() {
         ShowMsg(passwordErrata, vbCritical, this);
         return;
     case Esito::Valida:
-        OperatoreCorrente.autorizzato = true;
+        records::OperatoreCorrente.autorizzato = true;
         unload();
         return;
     }
 }
 
 void autorizza01::Command2_Click() {
-    OperatoreCorrente.autorizzato = false;
+    records::OperatoreCorrente.autorizzato = false;
     unload();
 }
 
@@ -187,7 +187,7 @@ void autorizza01::tasto_Click(int Index) {
 bool richiediAutorizzazione(QWidget* owner) {
     if (forms::formCaricato<autorizza01>())
         return false;
-    OperatoreCorrente.autorizzato = false;
+    records::OperatoreCorrente.autorizzato = false;
     autorizza01& dialogo = forms::schermo<autorizza01>();
     dialogo.setStartUpPosition(owner ? forms::Form::StartUp::CenterOwner
                                      : forms::Form::StartUp::CenterScreen);
@@ -196,7 +196,7 @@ bool richiediAutorizzazione(QWidget* owner) {
     // next request starts afresh.
     if (forms::formCaricato<autorizza01>())
         forms::schermo<autorizza01>().unload();
-    return OperatoreCorrente.autorizzato;
+    return records::OperatoreCorrente.autorizzato;
 }
 
 } // namespace orvella

@@ -6,7 +6,7 @@
 // stop-icon message, "ATTENZIONE!!! " with the cause and "..."; the step is
 // abandoned and the screen carries on.
 //
-//   suDatabase(db_, this, [&](db::Database& db) { cassa::apriCassa(db); });
+//   suDatabase(db_, this, [&](db::Database& db) { shell::apriCassa(db); });
 
 #include "core/db/database.h"
 #include "core/db/errore.h"
@@ -27,7 +27,7 @@ template <class Passo>
 bool suDatabase(std::shared_ptr<db::Database>& db, QWidget* owner, Passo&& passo) {
     try {
         if (!db) {
-            db = db::Database::apri(PercorsiCassa.dbDati);
+            db = db::Database::apri(records::PercorsiCassa.dbDati);
         }
         passo(*db);
         return true;

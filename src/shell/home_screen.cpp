@@ -1,15 +1,15 @@
 #include "shell/home_screen.h"
 
+#include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
 #include "sales/sales_screen.h"
 #include "shell/archives_menu.h"
 #include "shell/db_access.h"
-#include "shell/mailbox.h"
 #include "shell/keyboard.h"
 #include "shell/login_screen.h"
+#include "shell/mailbox.h"
 #include "shell/message_box.h"
-#include "core/records/records.h"
 #include "shell/session.h"
 #include "shell/test_print.h"
 #include "shell/till.h"
@@ -77,56 +77,56 @@ main::~main() = default;
 
 void main::Form_Load() {
     liberaTastiera();
-    ImpostazioniCassa.codutente = 1;
-    sessione::impostaPercorsi();
-    sessione::impostaFileAxon();
-    std::optional<cassa::DatiSocieta> societa;
-    DatiDirittiOperatore diritti; // none until the operator's row is read
+    records::ImpostazioniCassa.codutente = 1;
+    shell::impostaPercorsi();
+    shell::impostaFileAxon();
+    std::optional<shell::DatiSocieta> societa;
+    records::DatiDirittiOperatore diritti; // none until the operator's row is read
     // One step: a database that fails is told once, and what follows it is
     // not attempted (the till stays as it was, the keys closed).
     suDatabase(db_, this, [&](db::Database& db) {
-        societa = cassa::caricaImpostazioni(db);
-        cassa::leggiComunicazioni(db);
-        cassa::apriCassa(db);
-        diritti = cassa::leggiDiritti(db, OperatoreCorrente.codcommesso);
+        societa = shell::caricaImpostazioni(db);
+        shell::leggiComunicazioni(db);
+        shell::apriCassa(db);
+        diritti = shell::leggiDiritti(db, records::OperatoreCorrente.codcommesso);
     });
     Picture1->mostraSocieta(societa);
     Picture1->mostraData();
     Picture1->mostraOra();
-    if (ImpostazioniCassa.statocassa == "A") {
+    if (records::ImpostazioniCassa.statocassa == "A") {
         PannelloCassa::accendi(Picture1->pvo, QStringLiteral("CASSA APERTA"), coloreVerde);
     } else {
         PannelloCassa::accendi(Picture1->pvo, QStringLiteral("CASSA CHIUSA"), coloreRosso);
     }
-    if (shell::reteCollegata(PercorsiCassa.dbRete)) {
+    if (shell::reteCollegata(records::PercorsiCassa.dbRete)) {
         PannelloCassa::accendi(Picture1->pvc, QStringLiteral("COLLEGATA"), coloreVerde);
     } else {
         PannelloCassa::accendi(Picture1->pvc, QStringLiteral("NON COLLEGATA"), coloreRosso);
     }
     abilitaPulsanti(diritti);
-    if (ImpostazioniCassa.bannoc == 0) {
-        ImpostazioniCassa.bannoc = orologio::oggi().year();
+    if (records::ImpostazioniCassa.bannoc == 0) {
+        records::ImpostazioniCassa.bannoc = system::oggi().year();
     }
     Picture1->pv->setCaption(QStringLiteral("CASSA  ") +
-                             QString::number(ImpostazioniCassa.nrcassa));
-    Picture1->commessow->setCaption(OperatoreCorrente.dsccommesso);
-    setCaption(
-        QStringLiteral("GESTIONALE ORVELLA - %1 - %2")
-            .arg(ImpostazioniCassa.dscutente.testo(), QString::number(ImpostazioniCassa.bannoc)));
+                             QString::number(records::ImpostazioniCassa.nrcassa));
+    Picture1->commessow->setCaption(records::OperatoreCorrente.dsccommesso);
+    setCaption(QStringLiteral("GESTIONALE ORVELLA - %1 - %2")
+                   .arg(records::ImpostazioniCassa.dscutente.testo(),
+                        QString::number(records::ImpostazioniCassa.bannoc)));
 }
 
 void main::Form_Unload(bool& cancel) {
     (void)cancel;
-    suDatabase(db_, this, [](db::Database& db) { cassa::chiudiCassa(db); });
-    sessione::terminaProgrammiEsterni();
+    suDatabase(db_, this, [](db::Database& db) { shell::chiudiCassa(db); });
+    shell::terminaProgrammiEsterni();
     scaricaTastiere();
 }
 
 void main::apriCassa() {
-    suDatabase(db_, this, [](db::Database& db) { cassa::apriCassa(db); });
+    suDatabase(db_, this, [](db::Database& db) { shell::apriCassa(db); });
 }
 
-void main::abilitaPulsanti(const DatiDirittiOperatore& diritti) {
+void main::abilitaPulsanti(const records::DatiDirittiOperatore& diritti) {
     archivi->setEnabled(diritti.consentito(QStringLiteral("archivi")));
     chiusuraConsentita_ = diritti.consentito(QStringLiteral("chiusura_fiscale"));
     chiusfisc->setEnabled(chiusuraConsentita_ && !chiusura_.inCorso());
@@ -135,7 +135,7 @@ void main::abilitaPulsanti(const DatiDirittiOperatore& diritti) {
 }
 
 void main::vendita_Click() {
-    ScontrinoCorrente.bnumer = 0;
+    records::ScontrinoCorrente.bnumer = 0;
     mostraVendite();
 }
 
@@ -147,23 +147,23 @@ void main::test_Click() {
     if (ShowMsg(QString::fromUtf8(msgTest), vbYesNo + vbQuestion, this) != vbYes) {
         return;
     }
-    if (ImpostazioniCassa.tipoporta == TipoPorta::customSeriale) {
+    if (records::ImpostazioniCassa.tipoporta == records::TipoPorta::customSeriale) {
         stampaProvaXONXOFFc();
-    } else if (ImpostazioniCassa.tipoporta == TipoPorta::axon) {
+    } else if (records::ImpostazioniCassa.tipoporta == records::TipoPorta::axon) {
         stampaProvaAXON();
     }
 }
 
 void main::stampaProvaXONXOFFc() {
     QString causa;
-    if (!prova::stampaProvaXONXOFFc(MSComm1, ImpostazioniCassa.portaStampante, &causa)) {
+    if (!shell::stampaProvaXONXOFFc(MSComm1, records::ImpostazioniCassa.portaStampante, &causa)) {
         mostraErrore(QStringLiteral("Stampa di prova non riuscita: %1").arg(causa), this);
     }
 }
 
 void main::stampaProvaAXON() {
     QString causa;
-    if (!prova::stampaProvaAXON(&causa)) {
+    if (!shell::stampaProvaAXON(&causa)) {
         mostraErrore(QStringLiteral("Stampa di prova non riuscita: %1").arg(causa), this);
     }
 }
@@ -174,8 +174,8 @@ void main::chiusfisc_Click() {
     }
     // The closing runs on its own; the screen goes on and its outcome is told
     // when the program has ended.
-    if (!chiusura_.avvia(PercorsiCassa.dirCassa + QStringLiteral("chiusura.exe"), {},
-                         PercorsiCassa.dirCassa)) {
+    if (!chiusura_.avvia(records::PercorsiCassa.dirCassa + QStringLiteral("chiusura.exe"), {},
+                         records::PercorsiCassa.dirCassa)) {
         mostraErrore(
             QStringLiteral("Impossibile avviare la chiusura fiscale: %1").arg(chiusura_.errore()),
             this);

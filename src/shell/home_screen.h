@@ -14,10 +14,10 @@
 //   schermo<main>().apriCassa()                 marks the till open
 //   schermo<main>().show()                      back from the sales or settings screen
 
+#include "core/records/operator_rights.h"
 #include "platform/forms/form.h"
 #include "platform/process/program_run.h"
 #include "platform/serial/mscomm.h"
-#include "core/records/operator_rights.h"
 
 #include <memory>
 
@@ -66,7 +66,7 @@ protected:
 
 private:
     // Each key enabled exactly when its right allows it; USCITA always.
-    void abilitaPulsanti(const DatiDirittiOperatore& diritti);
+    void abilitaPulsanti(const records::DatiDirittiOperatore& diritti);
     void stampaProvaXONXOFFc();
 
     void vendita_Click();

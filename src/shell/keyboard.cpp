@@ -5,22 +5,22 @@
 namespace orvella {
 namespace {
 
-using Flag = std::array<TestoFisso<1>, DatiAggancioTastiera::numeroSlot>;
+using Flag = std::array<records::TestoFisso<1>, records::DatiAggancioTastiera::numeroSlot>;
 
 constexpr int slotPasswordLogin = 1;
 
 // Elements 1 .. 50 blank; element 0 is never used.
 void svuota(Flag& flag) {
-    for (int i = 1; i < DatiAggancioTastiera::numeroSlot; ++i)
+    for (int i = 1; i < records::DatiAggancioTastiera::numeroSlot; ++i)
         flag[std::size_t(i)] = " ";
 }
 
 void aggancia(Flag& flag, QPointer<QWidget>& form, int slot, int left, int top, QWidget* owner) {
     svuota(flag);
-    if (slot >= 1 && slot < DatiAggancioTastiera::numeroSlot)
+    if (slot >= 1 && slot < records::DatiAggancioTastiera::numeroSlot)
         flag[std::size_t(slot)] = "S";
-    AggancioTastiera.tastLeft = left;
-    AggancioTastiera.tastTop = top;
+    records::AggancioTastiera.tastLeft = left;
+    records::AggancioTastiera.tastTop = top;
     form = owner;
 }
 
@@ -42,17 +42,17 @@ template <class Tastiera> void scarica() {
 } // namespace
 
 void agganciaTastiera(int slotTastiera, int left, int top, QWidget* owner) {
-    aggancia(AggancioTastiera.flagTastiera, AggancioTastiera.formTastiera, slotTastiera, left, top,
-             owner);
+    aggancia(records::AggancioTastiera.flagTastiera, records::AggancioTastiera.formTastiera,
+             slotTastiera, left, top, owner);
 }
 
 void agganciaTastieraNum(int slotTastiera, int left, int top, QWidget* owner) {
-    aggancia(AggancioTastiera.flagTastieraNum, AggancioTastiera.formTastieraNum, slotTastiera, left,
-             top, owner);
+    aggancia(records::AggancioTastiera.flagTastieraNum, records::AggancioTastiera.formTastieraNum,
+             slotTastiera, left, top, owner);
 }
 
 bool tastieraAbilitata() {
-    return ImpostazioniCassa.tastVirt;
+    return records::ImpostazioniCassa.tastVirt;
 }
 
 void apriTastiera(int slotTastiera, QWidget* owner) {
@@ -79,7 +79,7 @@ void scaricaTastiera() {
 }
 
 void liberaTastiera() {
-    svuota(AggancioTastiera.flagTastiera);
+    svuota(records::AggancioTastiera.flagTastiera);
 }
 
 } // namespace orvella

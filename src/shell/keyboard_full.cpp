@@ -118,8 +118,8 @@ const char* testoSpeciale(int i) {
 
 tastiera::tastiera()
     : TastieraSuSchermo(QStringLiteral("tastiera"), larghezza, altezza,
-                        {&DatiAggancioTastiera::flagTastiera, &DatiAggancioTastiera::formTastiera,
-                         &campiTastiera}) {
+                        {&records::DatiAggancioTastiera::flagTastiera,
+                         &records::DatiAggancioTastiera::formTastiera, &campiTastiera}) {
     const QFont carattere = forms::vbFont(QStringLiteral("Tahoma"), 18, true);
     const QFont piccolo = forms::vbFont(QStringLiteral("Tahoma"), 15.75, true);
     const auto crea = [&](int i, int left, int top, int width) {

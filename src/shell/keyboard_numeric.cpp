@@ -38,8 +38,8 @@ constexpr std::array<Tasto, 15> tasti{{
 
 tastieraNum::tastieraNum()
     : TastieraSuSchermo(QStringLiteral("tastieraNum"), larghezza, altezza,
-                        {&DatiAggancioTastiera::flagTastieraNum,
-                         &DatiAggancioTastiera::formTastieraNum, &campiTastieraNum}) {
+                        {&records::DatiAggancioTastiera::flagTastieraNum,
+                         &records::DatiAggancioTastiera::formTastieraNum, &campiTastieraNum}) {
     const QFont carattere = forms::vbFont(QStringLiteral("Tahoma"), 18, true);
     const QFont piccolo = forms::vbFont(QStringLiteral("Tahoma"), 15.75, true);
     for (const Tasto& t : tasti) {

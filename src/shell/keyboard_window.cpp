@@ -72,7 +72,7 @@ void TastieraSuSchermo::premiTasto(const QString& testoTasto) {
     for (const SlotTastiera& voce : aggancio_.campi()) {
         if (!isLoaded())
             return; // a keystroke closed the screens, and this keyboard with them
-        if ((AggancioTastiera.*aggancio_.flag)[voce.slot] == "S")
+        if ((records::AggancioTastiera.*aggancio_.flag)[voce.slot] == "S")
             if (QWidget* casella = casellaDelSlot(voce))
                 scriviTasto(testoTasto, casella);
     }
@@ -95,12 +95,12 @@ void TastieraSuSchermo::scriviTasto(const QString& testoTasto, QWidget* casella)
 
 bool TastieraSuSchermo::chiamanteCaricato() const {
     const auto* owner =
-        qobject_cast<const forms::Form*>((AggancioTastiera.*aggancio_.owner).data());
+        qobject_cast<const forms::Form*>((records::AggancioTastiera.*aggancio_.owner).data());
     return owner && forms::formCaricato(owner);
 }
 
 void TastieraSuSchermo::Form_Activate() {
-    forms::place(this, AggancioTastiera.tastLeft, AggancioTastiera.tastTop);
+    forms::place(this, records::AggancioTastiera.tastLeft, records::AggancioTastiera.tastTop);
 }
 
 } // namespace orvella

@@ -16,11 +16,11 @@
 //     the box and processed (keyboard_keystrokes.h). The keyboard itself never
 //     has the focus, so none goes back to it; it stays above the screens.
 
+#include "core/records/keyboard_attachment.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "shell/keyboard_slots.h"
-#include "core/records/keyboard_attachment.h"
 
 #include <QHash>
 #include <span>
@@ -48,8 +48,9 @@ public:
 protected:
     // Where a keyboard finds its target in AggancioTastiera and its table.
     struct Aggancio {
-        std::array<TestoFisso<1>, DatiAggancioTastiera::numeroSlot> DatiAggancioTastiera::*flag;
-        QPointer<QWidget> DatiAggancioTastiera::*owner;
+        std::array<records::TestoFisso<1>, records::DatiAggancioTastiera::numeroSlot>
+            records::DatiAggancioTastiera::*flag;
+        QPointer<QWidget> records::DatiAggancioTastiera::*owner;
         std::span<const SlotTastiera> (*campi)();
     };
 

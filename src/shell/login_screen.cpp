@@ -1,15 +1,15 @@
 #include "shell/login_screen.h"
 
-#include "platform/forms/forms.h"
-#include "platform/system/exits.h"
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
+#include "core/password/password.h"
+#include "core/records/records.h"
+#include "platform/forms/forms.h"
+#include "platform/system/exits.h"
 #include "shell/db_access.h"
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
 #include "shell/message_box.h"
-#include "core/password/password.h"
-#include "core/records/records.h"
 #include "shell/session.h"
 #include "shell/till.h"
 #include "shell/till_panels.h"
@@ -111,9 +111,9 @@ void com02::chiaro() {
 }
 
 void com02::Form_Load() {
-    sessione::impostaPercorsi();
+    shell::impostaPercorsi();
     try {
-        db_ = db::Database::apri(PercorsiCassa.dbDati);
+        db_ = db::Database::apri(records::PercorsiCassa.dbDati);
         caricaOperatori();
     } catch (const db::Errore& errore) {
         // Nothing is created in the database's place: the list stays empty
@@ -152,7 +152,7 @@ void com02::caricaOperatori() {
 }
 
 void com02::scegliOperatore() {
-    OperatoreCorrente.dsccommesso = DBCombo1->text();
+    records::OperatoreCorrente.dsccommesso = DBCombo1->text();
     passwordOperatore_.reset();
     operatoreScelto_ = DBCombo1->boundText().toInt();
     suDatabase(db_, this, [this](db::Database& db) {
@@ -161,7 +161,7 @@ void com02::scegliOperatore() {
         if (!riga.next()) {
             return;
         }
-        OperatoreCorrente.dsccommesso = riga.campo(cm::dsccommesso).testo();
+        records::OperatoreCorrente.dsccommesso = riga.campo(cm::dsccommesso).testo();
         // An operator without a password cannot log in.
         if (const QString memorizzata = riga.campo(cm::password).testo(); !memorizzata.isEmpty()) {
             passwordOperatore_ = memorizzata;
@@ -170,8 +170,8 @@ void com02::scegliOperatore() {
 }
 
 void com02::login() {
-    OperatoreCorrente.codcommesso = DBCombo1->boundText().toInt();
-    OperatoreCorrente.dsccommesso = DBCombo1->text();
+    records::OperatoreCorrente.codcommesso = DBCombo1->boundText().toInt();
+    records::OperatoreCorrente.dsccommesso = DBCombo1->text();
     if (DBCombo1->text().isEmpty()) {
         ShowMsg(QString::fromUtf8(msgSelezionare), vbCritical, this);
         DBCombo1->setFocus();
@@ -179,7 +179,7 @@ void com02::login() {
     }
     const QString digitata = passw->text();
     if (!digitata.isEmpty() && passwordOperatore_ &&
-        operatoreScelto_ == OperatoreCorrente.codcommesso) {
+        operatoreScelto_ == records::OperatoreCorrente.codcommesso) {
         const password::Verifica verifica = password::verificaLogin(*passwordOperatore_, digitata);
         if (verifica.valida) {
             if (verifica.daRiscrivere) {
@@ -209,12 +209,12 @@ void com02::riscriviPassword(int codcommesso, const QString& chiara) {
 void com02::avviaSessione() {
     passw->clear();
     forms::schermo<main>().show();
-    sessione::terminaProgrammiEsterni();
-    suDatabase(db_, this, [](db::Database& db) { cassa::leggiTipoPorta(db); });
-    if (ImpostazioniCassa.tipoporta == TipoPorta::axon) {
+    shell::terminaProgrammiEsterni();
+    suDatabase(db_, this, [](db::Database& db) { shell::leggiTipoPorta(db); });
+    if (records::ImpostazioniCassa.tipoporta == records::TipoPorta::axon) {
         // A driver that cannot be started is not told: the shift goes on and
         // the printer's documents wait for it.
-        sessione::avviaDriverAxon();
+        shell::avviaDriverAxon();
     }
 }
 

@@ -1,36 +1,39 @@
 #include "shell/session.h"
 
-#include "printing/axon/axon_driver.h"
-#include "platform/system/config.h"
 #include "core/records/records.h"
+#include "platform/system/config.h"
+#include "printing/axon/axon_driver.h"
 
 #include <QDir>
 
-namespace orvella::sessione {
+namespace orvella::shell {
 
 void impostaPercorsi() {
-    PercorsiCassa.unita = QDir::currentPath();
-    PercorsiCassa.dirCassa = PercorsiCassa.unita + QStringLiteral("/orvella/");
-    PercorsiCassa.dbDati = PercorsiCassa.dirCassa + QStringLiteral("dati.mdb");
-    config::impostaCartella(PercorsiCassa.dirCassa);
+    records::PercorsiCassa.unita = QDir::currentPath();
+    records::PercorsiCassa.dirCassa = records::PercorsiCassa.unita + QStringLiteral("/orvella/");
+    records::PercorsiCassa.dbDati = records::PercorsiCassa.dirCassa + QStringLiteral("dati.mdb");
+    system::impostaCartellaConf(records::PercorsiCassa.dirCassa);
 }
 
 void impostaFileAxon() {
-    PercorsiCassa.fileAxon = PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
+    records::PercorsiCassa.fileAxon =
+        records::PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
 }
 
-QString programmaDriverAxon() { return stampa::axon::percorsoDriver(); }
+QString programmaDriverAxon() {
+    return printing::axon::percorsoDriver();
+}
 
 void terminaProgrammiEsterni() {
     // A program that will not end is left as it is: the shift goes on, as it
     // did when ending it failed.
-    stampa::axon::terminaProcessi({QString::fromLatin1(stampa::axon::nomeAgenteAggiornamento),
-                                   QString::fromLatin1(stampa::axon::nomeDriver)},
-                                  Qt::CaseInsensitive);
+    printing::axon::terminaProcessi({QString::fromLatin1(printing::axon::nomeAgenteAggiornamento),
+                                     QString::fromLatin1(printing::axon::nomeDriver)},
+                                    Qt::CaseInsensitive);
 }
 
 bool avviaDriverAxon(QString* errore) {
-    return stampa::axon::avviaDriverAxon(programmaDriverAxon(), errore);
+    return printing::axon::avviaDriverAxon(programmaDriverAxon(), errore);
 }
 
-} // namespace orvella::sessione
+} // namespace orvella::shell

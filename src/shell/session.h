@@ -3,9 +3,9 @@
 // installation lives, and the outside programs of the till (the AXON printer
 // driver, the server-update agent) that a shift ends and starts.
 //
-//   sessione::impostaPercorsi();     // PercorsiCassa.unita, dirCassa, dbDati
-//   sessione::terminaProgrammiEsterni();
-//   if (ImpostazioniCassa.tipoporta == TipoPorta::axon) sessione::avviaDriverAxon();
+//   shell::impostaPercorsi();     // PercorsiCassa.unita, dirCassa, dbDati
+//   shell::terminaProgrammiEsterni();
+//   if (ImpostazioniCassa.tipoporta == TipoPorta::axon) shell::avviaDriverAxon();
 //
 // The till's "drive" is the folder the program was started in: the outside
 // programs are those whose program file lies below it
@@ -14,7 +14,7 @@
 
 #include <QString>
 
-namespace orvella::sessione {
+namespace orvella::shell {
 
 // PercorsiCassa.unita := the current folder; dirCassa := unita + "/orvella/";
 // dbDati := dirCassa + "dati.mdb". The settings reader (orvella.conf) is
@@ -29,7 +29,7 @@ QString programmaDriverAxon();
 
 // Ends every running program of this till whose name contains
 // "velastro.exe" or "axonFPiD.exe", in any letter case (the printer driver's
-// stampa::axon::terminaProcessi). Processes that cannot be ended are left
+// printing::axon::terminaProcessi). Processes that cannot be ended are left
 // running; nothing is reported.
 void terminaProgrammiEsterni();
 
@@ -37,4 +37,4 @@ void terminaProgrammiEsterni();
 // missing or cannot run; the shift goes on without it.
 bool avviaDriverAxon(QString* errore = nullptr);
 
-} // namespace orvella::sessione
+} // namespace orvella::shell

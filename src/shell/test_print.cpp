@@ -3,7 +3,7 @@
 #include "platform/serial/mscomm.h"
 #include "printing/axon/axon_file.h"
 
-namespace orvella::prova {
+namespace orvella::shell {
 namespace {
 
 const char* const intestazione = "##TEST CASSA#";
@@ -39,12 +39,12 @@ bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore) {
 bool stampaProvaAXON(QString* errore) {
     // The driver's own writer: temporary file renamed into place, never over a
     // document the driver has not taken yet.
-    const QList<stampa::axon::Record> records = {
-        stampa::axon::Record("7/1/1/##TEST CASSA#"), stampa::axon::Record("w/1/1"),
-        stampa::axon::Record("7/1/1/##TEST CASSA#"), stampa::axon::Record("w/1/1"),
-        stampa::axon::Record("m/")};
-    const stampa::Esito esito = stampa::axon::scriviDocumento(records);
+    const QList<printing::axon::Record> records = {
+        printing::axon::Record("7/1/1/##TEST CASSA#"), printing::axon::Record("w/1/1"),
+        printing::axon::Record("7/1/1/##TEST CASSA#"), printing::axon::Record("w/1/1"),
+        printing::axon::Record("m/")};
+    const printing::Esito esito = printing::axon::scriviDocumento(records);
     return esito.riuscito() || fallisci(errore, esito.messaggio);
 }
 
-} // namespace orvella::prova
+} // namespace orvella::shell

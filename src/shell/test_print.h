@@ -22,7 +22,7 @@ namespace orvella::serial {
 class MSComm;
 }
 
-namespace orvella::prova {
+namespace orvella::shell {
 
 // The serial test document.
 QByteArray documentoXONXOFFc();
@@ -34,4 +34,4 @@ bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore);
 // (PercorsiCassa.fileAxon), through the driver's own file writer.
 bool stampaProvaAXON(QString* errore);
 
-} // namespace orvella::prova
+} // namespace orvella::shell

@@ -7,7 +7,7 @@
 
 #include <QVariantMap>
 
-namespace orvella::cassa {
+namespace orvella::shell {
 namespace {
 
 namespace ut = db::utenti;
@@ -29,36 +29,38 @@ const char* const selezioneUtente = "SELECT * FROM utenti WHERE codutente = ?";
 
 void impostaStato(db::Database& db, const char* stato, bool conOperatore) {
     if (conOperatore) {
-        db.exec("UPDATE utenti SET statocassa = ?, codcommesso = ? WHERE codutente = ?",
-                {stato, OperatoreCorrente.codcommesso, ImpostazioniCassa.codutente});
+        db.exec(
+            "UPDATE utenti SET statocassa = ?, codcommesso = ? WHERE codutente = ?",
+            {stato, records::OperatoreCorrente.codcommesso, records::ImpostazioniCassa.codutente});
     } else {
         db.exec("UPDATE utenti SET statocassa = ? WHERE codutente = ?",
-                {stato, ImpostazioniCassa.codutente});
+                {stato, records::ImpostazioniCassa.codutente});
     }
 }
 
 } // namespace
 
 std::optional<DatiSocieta> caricaImpostazioni(db::Database& db) {
-    ImpostazioniCassa.codutente = 1;
-    ImpostazioniCassa.portaStampante = 0;
-    db::Query utente(db, selezioneUtente, {ImpostazioniCassa.codutente});
+    records::ImpostazioniCassa.codutente = 1;
+    records::ImpostazioniCassa.portaStampante = 0;
+    db::Query utente(db, selezioneUtente, {records::ImpostazioniCassa.codutente});
     if (!utente.next()) {
         return std::nullopt;
     }
-    ImpostazioniCassa.tipo = utente.campo(ut::tipo).testo();
-    ImpostazioniCassa.codneg = numero(utente.campo(ut::codneg));
-    ImpostazioniCassa.nrcassa = numero(utente.campo(ut::nrcassa));
-    ImpostazioniCassa.tastVirt = utente.campo(ut::tastVirt).testo() == u"S";
+    records::ImpostazioniCassa.tipo = utente.campo(ut::tipo).testo();
+    records::ImpostazioniCassa.codneg = numero(utente.campo(ut::codneg));
+    records::ImpostazioniCassa.nrcassa = numero(utente.campo(ut::nrcassa));
+    records::ImpostazioniCassa.tastVirt = utente.campo(ut::tastVirt).testo() == u"S";
     if (const db::Valore stato = utente.campo(ut::statocassa); !stato.isNull()) {
-        ImpostazioniCassa.statocassa = stato.testo();
+        records::ImpostazioniCassa.statocassa = stato.testo();
     }
-    ImpostazioniCassa.tipoporta = TipoPorta::daCampo(utente.campo(ut::tipoporta).variant());
-    ImpostazioniCassa.dscutente = utente.campo(ut::dscutente).testo();
+    records::ImpostazioniCassa.tipoporta =
+        records::TipoPorta::daCampo(utente.campo(ut::tipoporta).variant());
+    records::ImpostazioniCassa.dscutente = utente.campo(ut::dscutente).testo();
     if (const db::Valore server = utente.campo(ut::nomedbrete); !server.isNull()) {
-        PercorsiCassa.dbRete = server.testo() + QStringLiteral("/cassa") +
-                               QString::number(ImpostazioniCassa.nrcassa) +
-                               QStringLiteral("/caselle.mdb");
+        records::PercorsiCassa.dbRete = server.testo() + QStringLiteral("/cassa") +
+                                        QString::number(records::ImpostazioniCassa.nrcassa) +
+                                        QStringLiteral("/caselle.mdb");
     }
     return societaDi(utente);
 }
@@ -70,26 +72,26 @@ void leggiComunicazioni(db::Database& db) {
         const int param2 = numero(righe.campo(co::param2));
         switch (righe.campo(co::codCom).intero()) {
         case 1:
-            ImpostazioniCassa.portaStampante = param2;
+            records::ImpostazioniCassa.portaStampante = param2;
             break;
         case 2:
-            ImpostazioniCassa.scannerSeriale = righe.campo(co::param1).testo() == u"S";
+            records::ImpostazioniCassa.scannerSeriale = righe.campo(co::param1).testo() == u"S";
             break;
         case 3:
-            ImpostazioniCassa.portaScanner = param2;
+            records::ImpostazioniCassa.portaScanner = param2;
             break;
         case 4:
-            ImpostazioniCassa.largDisplay = param2;
+            records::ImpostazioniCassa.largDisplay = param2;
             break;
         case 5:
-            ImpostazioniCassa.largScontrino = param2;
+            records::ImpostazioniCassa.largScontrino = param2;
             break;
         }
     }
 }
 
 std::optional<DatiSocieta> leggiSocieta(db::Database& db) {
-    db::Query utente(db, selezioneUtente, {ImpostazioniCassa.codutente});
+    db::Query utente(db, selezioneUtente, {records::ImpostazioniCassa.codutente});
     if (!utente.next()) {
         return std::nullopt;
     }
@@ -99,21 +101,22 @@ std::optional<DatiSocieta> leggiSocieta(db::Database& db) {
 void leggiTipoPorta(db::Database& db) {
     db::Query utente(db, "SELECT tipoporta FROM utenti WHERE codutente = 1");
     if (utente.next()) {
-        ImpostazioniCassa.tipoporta = TipoPorta::daCampo(utente.valore(0).variant());
+        records::ImpostazioniCassa.tipoporta =
+            records::TipoPorta::daCampo(utente.valore(0).variant());
     }
 }
 
 void apriCassa(db::Database& db) {
     impostaStato(db, "A", true);
-    ImpostazioniCassa.statocassa = "A";
+    records::ImpostazioniCassa.statocassa = "A";
 }
 
 void chiudiCassa(db::Database& db) {
     impostaStato(db, "C", false);
 }
 
-DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso) {
-    DatiDirittiOperatore diritti;
+records::DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso) {
+    records::DatiDirittiOperatore diritti;
     db::Query riga(db, "SELECT * FROM commessi WHERE codcommesso = ?", {codcommesso});
     if (riga.next()) {
         QVariantMap campi;
@@ -125,4 +128,4 @@ DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso) {
     return diritti;
 }
 
-} // namespace orvella::cassa
+} // namespace orvella::shell

@@ -5,9 +5,9 @@
 // panel, the till's state ("A" open, "C" closed) and the operator's rights.
 //
 //   auto db = db::Database::apri(PercorsiCassa.dbDati);
-//   const auto societa = cassa::caricaImpostazioni(*db);   // utenti
-//   cassa::leggiComunicazioni(*db);                        // comunicazioni
-//   cassa::apriCassa(*db);                                 // statocassa "A"
+//   const auto societa = shell::caricaImpostazioni(*db);   // utenti
+//   shell::leggiComunicazioni(*db);                        // comunicazioni
+//   shell::apriCassa(*db);                                 // statocassa "A"
 //
 // Every function throws db::Errore when the database fails.
 
@@ -20,7 +20,7 @@ namespace orvella::db {
 class Database;
 }
 
-namespace orvella::cassa {
+namespace orvella::shell {
 
 // The company data of the till record, as the left panel shows them.
 struct DatiSocieta {
@@ -60,6 +60,6 @@ void chiudiCassa(db::Database& db);
 
 // The rights of operator `codcommesso` from its commessi row; without a row
 // every right is denied.
-DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso);
+records::DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso);
 
-} // namespace orvella::cassa
+} // namespace orvella::shell

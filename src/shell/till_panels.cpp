@@ -1,10 +1,10 @@
 #include "shell/till_panels.h"
 
+#include "core/format/date_text.h"
 #include "platform/forms/label.h"
 #include "platform/forms/look.h"
 #include "platform/forms/my_command_button.h"
 #include "platform/system/clock.h"
-#include "core/format/date_text.h"
 #include "shell/till.h"
 
 namespace orvella {
@@ -65,7 +65,7 @@ PannelloCassa::PannelloCassa(QWidget* parent)
     Label10->setCaption(QStringLiteral("Marvosi - vers.1.0.1"));
 }
 
-void PannelloCassa::mostraSocieta(const std::optional<cassa::DatiSocieta>& societa) {
+void PannelloCassa::mostraSocieta(const std::optional<shell::DatiSocieta>& societa) {
     if (!societa) {
         return;
     }
@@ -77,11 +77,11 @@ void PannelloCassa::mostraSocieta(const std::optional<cassa::DatiSocieta>& socie
 }
 
 void PannelloCassa::mostraData() {
-    datw->setCaption(formato::testoData(orologio::oggi()));
+    datw->setCaption(format::testoData(system::oggi()));
 }
 
 void PannelloCassa::mostraOra() {
-    oraw->setCaption(formato::testoOra(orologio::oraAttuale()));
+    oraw->setCaption(format::testoOra(system::oraAttuale()));
 }
 
 forms::PictureBox* pannelloTasti(QWidget* schermo) {

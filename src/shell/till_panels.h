@@ -18,7 +18,7 @@ class MyCommandButton;
 struct Twips;
 } // namespace orvella::forms
 
-namespace orvella::cassa {
+namespace orvella::shell {
 struct DatiSocieta;
 }
 
@@ -35,7 +35,7 @@ public:
 
     // Label4 := name, Label5 := address, Label6 := postcode, Label7 := town,
     // Label8 := "P.Iva : " and the VAT number; nothing leaves them empty.
-    void mostraSocieta(const std::optional<cassa::DatiSocieta>& societa);
+    void mostraSocieta(const std::optional<shell::DatiSocieta>& societa);
     // datw := today (dd/mm/yyyy), oraw := now (hh.nn.ss), from the till's clock.
     void mostraData();
     void mostraOra();

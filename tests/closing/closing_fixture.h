@@ -16,23 +16,23 @@ inline void rigaGiornale(db::Database& db, int bnumer, int tipo, const QString& 
                          std::int64_t prezzo, double quantita = 1, int codrep = 0,
                          const QString& desrep = QStringLiteral(" "),
                          const QString& descrizione = QStringLiteral("RIGA")) {
-    vendite::RigaMovimento r;
-    r.bannoc = ImpostazioniCassa.bannoc;
+    sales::RigaMovimento r;
+    r.bannoc = records::ImpostazioniCassa.bannoc;
     r.bnumer = bnumer;
-    r.bdator = orologio::oggi();
+    r.bdator = system::oggi();
     r.bora = QTime(10, 30);
     r.prezzo = prezzo;
     r.quantita = quantita;
     r.codutente = 1;
     r.tiporecord = tipo;
-    r.totrig = vendite::importoRiga(quantita, prezzo);
+    r.totrig = sales::importoRiga(quantita, prezzo);
     r.descrizione = descrizione;
     r.codrep = codrep;
     r.desrep = desrep;
     r.eanrig = ean.leftJustified(13, u' ', true);
     r.operatore = 2;
     r.progressivo = bnumer;
-    vendite::appendiRiga(db::Database::apri(db.percorso()), r);
+    sales::appendiRiga(db::Database::apri(db.percorso()), r);
 }
 
 // The lines of a receipt as "<kind>:<cents>" joined by blanks, in line order.
@@ -41,7 +41,7 @@ inline std::string righeComeTesto(db::Database& db, int bnumer, bool soloChiusur
     db::Query q(db,
                 "SELECT tiporecord, totrig FROM movimenti WHERE bnumer = ? AND bannoc = ?"
                 " AND tiporecord > ? ORDER BY bns",
-                {bnumer, ImpostazioniCassa.bannoc, soloChiusura ? 10 : -1});
+                {bnumer, records::ImpostazioniCassa.bannoc, soloChiusura ? 10 : -1});
     while (q.next())
         t += (t.empty() ? "" : " ") + std::to_string(q.valore(0).intero()) + ":" +
              std::to_string(q.valore(1).centesimi());

@@ -7,8 +7,8 @@
 
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
-#include "printing/customer_display.h"
 #include "core/format/format.h"
+#include "printing/customer_display.h"
 #include "support/modal_helper.h"
 #include "support/printer_stream.h"
 #include "support/test_printer.h"
@@ -35,7 +35,7 @@ protected:
     ven02c& scontrinoDa(std::int64_t totale) {
         ven02c& s = apri();
         if (totale < 0)
-            scrivi(s, {TipoRecord::rigaAcconto, "9000000000100", "BUONO", totale, 1, 3});
+            scrivi(s, {records::TipoRecord::rigaAcconto, "9000000000100", "BUONO", totale, 1, 3});
         else
             scrivi(s, articolo(1, totale));
         return s;
@@ -48,9 +48,9 @@ protected:
             {s.riticketw, i.rientro},
             {s.contaw, i.contanti}};
         for (const auto& [k, c] : importi)
-            k->setCaption(c ? formato::testoImporto(c) : QString());
+            k->setCaption(c ? format::testoImporto(c) : QString());
     }
-    int bnumer() const { return ScontrinoCorrente.bnumer; }
+    int bnumer() const { return records::ScontrinoCorrente.bnumer; }
 
     std::shared_ptr<db::Database> db_;
 };
@@ -103,8 +103,8 @@ TEST_F(Chiusura, EachPaymentWritesItsLinesClosesTheReceiptAndStartsTheNext) {
             << "every line closed";
         EXPECT_EQ(s.rw->text(), c.resto);
         EXPECT_EQ(bnumer(), numero + 1) << "the next receipt";
-        EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
-        EXPECT_EQ(ScontrinoCorrente.ultimoScontrino, numero);
+        EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
+        EXPECT_EQ(records::ScontrinoCorrente.ultimoScontrino, numero);
         EXPECT_EQ(db_->valore("SELECT statoscontrino FROM utenti").testo(), "C");
         EXPECT_EQ(
             s.caption(),
@@ -120,16 +120,17 @@ TEST_F(Chiusura, EachPaymentWritesItsLinesClosesTheReceiptAndStartsTheNext) {
     }
     // The till's row holds the journal's totals.
     EXPECT_EQ(db_->valore("SELECT saldo FROM totali WHERE nrcassa = 1").centesimi(),
-              chiusura::calcolaTotaliDalGiornale(*db_, 2026, 1).saldo());
+              closing::calcolaTotaliDalGiornale(*db_, 2026, 1).saldo());
 }
 
 TEST_F(Chiusura, TheCloseCarriesItsPostings) {
     // A card holder with 150 points; 22,90 on a Saturday: 2 points doubled.
     ven02c& s = apri();
     s.tesseraScontrino = QStringLiteral("0401000000012");
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 2, 3});
-    scrivi(s, {TipoRecord::rigaReparto, "2", "PASTICCERIA", 610, 1, 2});
-    scrivi(s, {TipoRecord::rigaScontoValore, "SCONTO €", "SCONTO IN VALORE", -100, 1, 1}, true);
+    scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 2, 3});
+    scrivi(s, {records::TipoRecord::rigaReparto, "2", "PASTICCERIA", 610, 1, 2});
+    scrivi(s, {records::TipoRecord::rigaScontoValore, "SCONTO €", "SCONTO IN VALORE", -100, 1, 1},
+           true);
     const int numero = bnumer();
     EXPECT_EQ(s.totcow->text(), "22,90");
     db_->exec("UPDATE commessi SET tot_scontrini = 3, tot_incasso = 50 WHERE codcommesso = 2");
@@ -201,9 +202,9 @@ TEST_F(Chiusura, ARefusedCloseWritesNothingAndKeepsThePayment) {
                       .intero(),
                   0);
         EXPECT_EQ(bnumer(), numero);
-        EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+        EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
         EXPECT_EQ(s.restow->caption(), c.restow);
-        EXPECT_EQ(s.contaw->caption(), formato::testoImporto(c.importi.contanti))
+        EXPECT_EQ(s.contaw->caption(), format::testoImporto(c.importi.contanti))
             << "an empty caption reads 0,00";
         chiudi();
         db_->exec("UPDATE movimenti SET bflag3 = 'S'"); // the next case on a new receipt
@@ -213,7 +214,7 @@ TEST_F(Chiusura, ARefusedCloseWritesNothingAndKeepsThePayment) {
 TEST_F(Chiusura, ADatabaseFailureInTheMiddleLeavesTheReceiptOpenAsItWas) {
     ven02c& s = apri();
     s.tesseraScontrino = QStringLiteral("0401000000012");
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 2, 3});
+    scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 2, 3});
     const int numero = bnumer();
     const QString clientiPrima =
         db_->valore("SELECT group_concat(punticalc || puntisal) FROM clienti").testo();
@@ -238,7 +239,7 @@ TEST_F(Chiusura, ADatabaseFailureInTheMiddleLeavesTheReceiptOpenAsItWas) {
     EXPECT_EQ(db_->valore("SELECT group_concat(incasso) FROM reparti").testo(), repartiPrima);
     EXPECT_EQ(db_->valore("SELECT count(*) FROM totali").intero(), 0) << "no totals written";
     EXPECT_EQ(bnumer(), numero);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     EXPECT_EQ(s.contaw->caption(), "20,00");
     EXPECT_EQ(s.restow->caption(), "2,20");
     EXPECT_EQ(s.rw->text(), "x");
@@ -260,19 +261,19 @@ protected:
         Chiusura::SetUp();
         ASSERT_TRUE(stampante_.pronta()) << stampante_.errore().toStdString();
         stampante_.installaComePorta(2);
-        ImpostazioniCassa.tipoporta = TipoPorta::customSeriale;
-        ImpostazioniCassa.portaStampante = 2;
+        records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
+        records::ImpostazioniCassa.portaStampante = 2;
     }
     // Two articles rung up (12,08); what the display received is dropped.
     ven02c& dueArticoli() {
         ven02c& s = apri();
         qsizetype display = 0;
         for (const Voce& v :
-             {Voce{TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 1, 3},
-              Voce{TipoRecord::rigaArticolo, "8001234000042", "LATTE", 159, 2, 3}}) {
+             {Voce{records::TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 1, 3},
+              Voce{records::TipoRecord::rigaArticolo, "8001234000042", "LATTE", 159, 2, 3}}) {
             scrivi(s, v);
-            for (const QByteArray& c : stampa::comandiDisplayXONXOFFc(
-                     v.descrizione, vendite::importoRiga(v.quantita, v.prezzo), 20))
+            for (const QByteArray& c : printing::comandiDisplayXONXOFFc(
+                     v.descrizione, sales::importoRiga(v.quantita, v.prezzo), 20))
                 display += c.size();
         }
         EXPECT_TRUE(stampante_.attendiByte(display));
@@ -300,7 +301,7 @@ TEST_F(ChiusuraStampata, TheFiscalReceiptMatchesTheJournal) {
 TEST_F(ChiusuraStampata, APrintThatCannotBeSentIsToldWithItsCauseAndTheReceiptStaysClosed) {
     ven02c& s = dueArticoli();
     const int numero = bnumer();
-    ImpostazioniCassa.portaStampante = 7; // no device there
+    records::ImpostazioniCassa.portaStampante = 7; // no device there
     ModalHelper dialoghi;
     dialoghi.press("OK");
     s.contw->click();

@@ -131,13 +131,13 @@ protected:
         EXPECT_EQ(prima.commesso, "0 0.00");
         EXPECT_EQ(dopo.commesso, "1 26.48");
         EXPECT_EQ(dopo.punti - prima.punti, 4) << "2 points, doubled on a Saturday";
-        const chiusura::TotaliCassa t = chiusura::calcolaTotaliDalGiornale(*db_, 2026, 1);
+        const closing::TotaliCassa t = closing::calcolaTotaliDalGiornale(*db_, 2026, 1);
         EXPECT_EQ(t.contanti, 2000 - 352);
         EXPECT_EQ(t.bancomat, 1000);
         EXPECT_EQ(t.saldo(), 2648);
         EXPECT_EQ(db_->valore("SELECT saldo FROM totali WHERE nrcassa = 1").centesimi(), t.saldo());
 
-        EXPECT_EQ(ScontrinoCorrente.bnumer, numero + 1);
+        EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero + 1);
         EXPECT_TRUE(s.caption().startsWith(
             QStringLiteral("Gestione Vendite - Numero %1 del 14/03/2026").arg(numero + 1)))
             << s.caption().toStdString();
@@ -161,7 +161,7 @@ TEST_F(VenditaCompleta, FromTheFirstCodeToTheNextReceipt) {
     ASSERT_TRUE(vendita) << "the demo cashier logs in and VENDITA opens the sales screen";
     ven02c& s = *vendita;
     controllaGriglia(s);
-    const int numero = ScontrinoCorrente.bnumer;
+    const int numero = records::ScontrinoCorrente.bnumer;
     stampante_.svuota(); // the customer display's lines so far
 
     {
@@ -193,7 +193,7 @@ TEST_F(VenditaCompleta, APrinterHoldingXoffIsToldAndTheTillSellsOn) {
     ven02c* vendita = venditaSulPannello();
     ASSERT_TRUE(vendita);
     ven02c& s = *vendita;
-    const int numero = ScontrinoCorrente.bnumer;
+    const int numero = records::ScontrinoCorrente.bnumer;
     ASSERT_TRUE(stampante_.trattieniXoff());
     {
         ModalHelper dialoghi(60000);

@@ -45,7 +45,7 @@ TEST(ChiusuraFiglio, DISABLED_ChiudeScontriniSenzaFine) {
     std::fflush(stdout);
     for (;;) {
         riempi(s);
-        std::printf("CHIUDO %d\n", ScontrinoCorrente.bnumer);
+        std::printf("CHIUDO %d\n", records::ScontrinoCorrente.bnumer);
         std::fflush(stdout);
         s.contw->click();
         std::printf("CHIUSO\n");
@@ -97,7 +97,7 @@ protected:
             << "the card on every closed line";
         if (chiusi > 0) {
             EXPECT_EQ(db->valore("SELECT saldo FROM totali WHERE nrcassa = 1").centesimi(),
-                      chiusura::calcolaTotaliDalGiornale(*db, 2026, 1).saldo());
+                      closing::calcolaTotaliDalGiornale(*db, 2026, 1).saldo());
         }
         return chiusi;
     }
@@ -126,9 +126,9 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
         const int chiusi = controlla();
         // The screen takes the open receipt up again and closes it, once.
         ven02c& s = apri();
-        if (ScontrinoCorrente.statoscontrino == "A") {
+        if (records::ScontrinoCorrente.statoscontrino == "A") {
             s.tesseraScontrino = carta;
-            for (int n = ScontrinoCorrente.bns; n <= 3; ++n)
+            for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
                 scrivi(s, articolo(n, 400));
             s.contw->click();
             EXPECT_EQ(controlla(), chiusi + 1);

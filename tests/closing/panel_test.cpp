@@ -4,8 +4,8 @@
 // display. Sale lines are written through movim.
 
 #include "closing_fixture.h"
-#include "printing/customer_display.h"
 #include "core/format/format.h"
+#include "printing/customer_display.h"
 #include "support/modal_helper.h"
 #include "support/printer_stream.h"
 #include "support/test_printer.h"
@@ -48,7 +48,7 @@ TEST_F(Pannello, AltriPagamentiNeedsATotalOtherThanZero) {
         SCOPED_TRACE(c.caso);
         ven02c& s = apri();
         if (c.riga)
-            scrivi(s, {TipoRecord::rigaAcconto, "9000000000100", "BUONO", *c.riga, 1, 3});
+            scrivi(s, {records::TipoRecord::rigaAcconto, "9000000000100", "BUONO", *c.riga, 1, 3});
         ModalHelper dialoghi;
         if (!c.apre)
             dialoghi.press("OK");
@@ -134,10 +134,10 @@ TEST_F(Pannello, TheKeysCopyTheAmountsIntoTheReceiptRecord) {
     s.contaw->setCaption(QStringLiteral("3,00"));
     s.ticketw->setCaption(QStringLiteral("2,00"));
     s.pagBan->click();
-    EXPECT_EQ(ScontrinoCorrente.pagBancomat, 500);
-    EXPECT_EQ(ScontrinoCorrente.pagContanti, 300);
-    EXPECT_EQ(ScontrinoCorrente.pagTickets, 200);
-    EXPECT_EQ(ScontrinoCorrente.pagCarte, 0);
+    EXPECT_EQ(records::ScontrinoCorrente.pagBancomat, 500);
+    EXPECT_EQ(records::ScontrinoCorrente.pagContanti, 300);
+    EXPECT_EQ(records::ScontrinoCorrente.pagTickets, 200);
+    EXPECT_EQ(records::ScontrinoCorrente.pagCarte, 0);
 }
 
 TEST_F(Pannello, TicketKeysNeedAnAmountAndTicketStopsWithoutOne) {
@@ -156,13 +156,13 @@ TEST_F(Pannello, TicketKeysNeedAnAmountAndTicketStopsWithoutOne) {
     // TICKET from the home panel: refused, it does not close in cash.
     ven02c& s = apri();
     scrivi(s, articolo(1, 1000));
-    const int numero = ScontrinoCorrente.bnumer;
+    const int numero = records::ScontrinoCorrente.bnumer;
     ModalHelper dialoghi;
     dialoghi.press("OK");
     s.tickw->click();
     EXPECT_EQ(dialoghi.seen().size(), 1);
     EXPECT_EQ(righeComeTesto(*database(), numero), "3:1000");
-    EXPECT_EQ(ScontrinoCorrente.bnumer, numero);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero);
     EXPECT_TRUE(s.contaw->caption().isEmpty());
 }
 
@@ -209,22 +209,25 @@ TEST_F(Pannello, OnlyTheSerialAndAxonPrintersShowTheTotalOnTheDisplay) {
     TestPrinter stampante;
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(2);
-    ImpostazioniCassa.portaStampante = 2;
+    records::ImpostazioniCassa.portaStampante = 2;
     for (const char* tipo : {"4", "2", "1"}) {
         SCOPED_TRACE(tipo);
-        ImpostazioniCassa.tipoporta = tipo;
-        const bool seriale = ImpostazioniCassa.tipoporta == TipoPorta::customSeriale;
+        records::ImpostazioniCassa.tipoporta = tipo;
+        const bool seriale =
+            records::ImpostazioniCassa.tipoporta == records::TipoPorta::customSeriale;
         ven02c& s = apri();
         scrivi(s, articolo(1, 1250));
         if (seriale) { // the line itself went to the display first
             ASSERT_TRUE(stampante.attendiByte(
-                stampa::comandiDisplayXONXOFFc(QStringLiteral("RIGA 1"), 1250, 20).join().size()));
+                printing::comandiDisplayXONXOFFc(QStringLiteral("RIGA 1"), 1250, 20)
+                    .join()
+                    .size()));
         }
         stampante.svuota();
         s.pagam->click();
         if (seriale) {
             const QByteArray atteso =
-                stampa::comandiDisplayXONXOFFc(QStringLiteral("T O T A L E"), 1250, 20).join();
+                printing::comandiDisplayXONXOFFc(QStringLiteral("T O T A L E"), 1250, 20).join();
             ASSERT_TRUE(stampante.attendiByte(atteso.size()));
             EXPECT_EQ(stampante.ricevuti(), atteso);
         } else {

@@ -9,8 +9,8 @@
 namespace orvella::test {
 namespace {
 
-using chiusura::RegolaPunti;
-using chiusura::Scontrino;
+using closing::RegolaPunti;
+using closing::Scontrino;
 
 class Registrazioni : public SalesTest {
 protected:
@@ -26,7 +26,7 @@ protected:
                   {ean, tipart, valoreApp});
         return ean;
     }
-    Scontrino scontrino(int bnumer) const { return {ImpostazioniCassa.bannoc, bnumer}; }
+    Scontrino scontrino(int bnumer) const { return {records::ImpostazioniCassa.bannoc, bnumer}; }
 
     std::shared_ptr<db::Database> db_;
 };
@@ -58,27 +58,27 @@ TEST_F(Registrazioni, PointsEarnedByQuantityRoundHalfToEvenAfterEachLine) {
         ++bnumer;
         int n = 0;
         for (const auto& [valoreApp, quantita] : c.righe)
-            rigaGiornale(*db_, bnumer, TipoRecord::rigaArticolo,
+            rigaGiornale(*db_, bnumer, records::TipoRecord::rigaArticolo,
                          articolo(bnumer * 10 + ++n, 1, valoreApp), 100, quantita, 1);
-        rigaGiornale(*db_, bnumer, TipoRecord::rigaTotale, "TOTALE", c.totale);
-        EXPECT_EQ(chiusura::puntiGuadagnati(*db_, scontrino(bnumer), c.totale, c.regola), c.punti);
+        rigaGiornale(*db_, bnumer, records::TipoRecord::rigaTotale, "TOTALE", c.totale);
+        EXPECT_EQ(closing::puntiGuadagnati(*db_, scontrino(bnumer), c.totale, c.regola), c.punti);
     }
 }
 
 TEST_F(Registrazioni, GiftPointsAreSpentForEachPiece) {
     const QString tazza = articolo(1, 2, 100);
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, tazza, 0, 3, 1);
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, articolo(2, 1, -5), 100, 1, 1);
-    EXPECT_EQ(chiusura::puntiUsati(*db_, scontrino(1)), 300);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, tazza, 0, 3, 1);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, articolo(2, 1, -5), 100, 1, 1);
+    EXPECT_EQ(closing::puntiUsati(*db_, scontrino(1)), 300);
 }
 
 TEST_F(Registrazioni, TheCardHolderGetsThePointsEarnedAndSpent) {
     db_->exec("UPDATE clienti SET punticalc = 50, puntiutil = 10, puntiaccum = 20"
               " WHERE tessera = '0401000000012'");
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, articolo(1, 1, -7), 100, 1, 1);
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, articolo(2, 2, 5), 0, 1, 1);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, articolo(1, 1, -7), 100, 1, 1);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, articolo(2, 2, 5), 0, 1, 1);
     const auto punti =
-        chiusura::aggiornaPunti(*db_, scontrino(1), QStringLiteral("0401000000012"), 100, {});
+        closing::aggiornaPunti(*db_, scontrino(1), QStringLiteral("0401000000012"), 100, {});
     ASSERT_TRUE(punti);
     EXPECT_EQ(punti->guadagnati, 7);
     EXPECT_EQ(punti->usati, 5);
@@ -90,12 +90,12 @@ TEST_F(Registrazioni, TheCardHolderGetsThePointsEarnedAndSpent) {
 }
 
 TEST_F(Registrazioni, NoCardOrAnUnknownCardPostsNoPoints) {
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, articolo(1, 1, -7), 100, 1, 1);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, articolo(1, 1, -7), 100, 1, 1);
     const QString prima = db_->valore("SELECT group_concat(puntisal) FROM clienti").testo();
     for (const char* carta : {"", "   ", "0401000000999"}) {
         SCOPED_TRACE(carta);
-        EXPECT_FALSE(chiusura::aggiornaPunti(*db_, scontrino(1), QString::fromLatin1(carta), 100,
-                                             {10, true}));
+        EXPECT_FALSE(closing::aggiornaPunti(*db_, scontrino(1), QString::fromLatin1(carta), 100,
+                                            {10, true}));
     }
     EXPECT_EQ(db_->valore("SELECT group_concat(puntisal) FROM clienti").testo(), prima);
 }
@@ -128,14 +128,16 @@ TEST_F(Registrazioni, DepartmentsTakeTheirSalesAndDiscountsTheLargestSalesDepart
                          nome);
             attesi[reparto] += importo;
         }
-        rigaGiornale(*db_, bnumer, TipoRecord::rigaScontoValore, "SCONTO €", -50, 1, 1, "BAR");
-        rigaGiornale(*db_, bnumer, TipoRecord::rigaScontoPerc, "SCONTO %", -20, 1, 1, "BAR");
+        rigaGiornale(*db_, bnumer, records::TipoRecord::rigaScontoValore, "SCONTO €", -50, 1, 1,
+                     "BAR");
+        rigaGiornale(*db_, bnumer, records::TipoRecord::rigaScontoPerc, "SCONTO %", -20, 1, 1,
+                     "BAR");
         std::map<int, std::int64_t> incassoPrima;
         for (const auto& [reparto, importo] : attesi)
             incassoPrima[reparto] =
                 db_->valore("SELECT incasso FROM reparti WHERE reparto = ?", {reparto}).centesimi();
 
-        chiusura::aggiornaReparti(*db_, scontrino(bnumer));
+        closing::aggiornaReparti(*db_, scontrino(bnumer));
 
         for (const auto& [reparto, importo] : attesi) {
             if (reparto == 99)
@@ -163,8 +165,8 @@ TEST_F(Registrazioni, DepartmentsTakeTheirSalesAndDiscountsTheLargestSalesDepart
 TEST_F(Registrazioni, DepartmentTakingsAddUpToTheCentAndCountTheQuantity) {
     db_->exec("UPDATE reparti SET incasso = 0.1, \"quantità\" = 1 WHERE reparto = 3");
     for (int i = 0; i < 30; ++i)
-        rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, "8001234000011", 10, 0.5, 3);
-    chiusura::aggiornaReparti(*db_, scontrino(1));
+        rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, "8001234000011", 10, 0.5, 3);
+    closing::aggiornaReparti(*db_, scontrino(1));
     db::Query r(*db_, "SELECT incasso, \"quantità\" FROM reparti WHERE reparto = 3");
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.valore(0).testo(), "1.6") << "0,10 + 30 x 0,05";
@@ -172,14 +174,15 @@ TEST_F(Registrazioni, DepartmentTakingsAddUpToTheCentAndCountTheQuantity) {
 }
 
 TEST_F(Registrazioni, TheOperatorCountsTheReceiptThroughItsTotalLine) {
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, "8001234000011", 1250, 1, 1);
-    rigaGiornale(*db_, 1, TipoRecord::rigaTotale, "TOTALE", 1250);
-    rigaGiornale(*db_, 2, TipoRecord::rigaContanti, "CONTANTI", 500); // total 0: no total line
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, "8001234000011", 1250, 1, 1);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaTotale, "TOTALE", 1250);
+    rigaGiornale(*db_, 2, records::TipoRecord::rigaContanti, "CONTANTI",
+                 500); // total 0: no total line
     db_->exec("UPDATE commessi SET tot_scontrini = 4, tot_incasso = 100.1 WHERE codcommesso = 2");
 
-    chiusura::aggiornaCommesso(*db_, scontrino(1), 2);
-    chiusura::aggiornaCommesso(*db_, scontrino(2), 2);
-    chiusura::aggiornaCommesso(*db_, scontrino(1), 77); // an operator without a row
+    closing::aggiornaCommesso(*db_, scontrino(1), 2);
+    closing::aggiornaCommesso(*db_, scontrino(2), 2);
+    closing::aggiornaCommesso(*db_, scontrino(1), 77); // an operator without a row
 
     db::Query c(*db_, "SELECT tot_scontrini, tot_incasso FROM commessi WHERE codcommesso = 2");
     ASSERT_TRUE(c.next());
@@ -188,10 +191,10 @@ TEST_F(Registrazioni, TheOperatorCountsTheReceiptThroughItsTotalLine) {
 }
 
 TEST_F(Registrazioni, TheClosedMarkGoesOnEveryLineOfTheReceiptOnly) {
-    rigaGiornale(*db_, 1, TipoRecord::rigaArticolo, "8001234000011", 100, 1, 1);
-    rigaGiornale(*db_, 1, TipoRecord::rigaTotale, "TOTALE", 100);
-    rigaGiornale(*db_, 2, TipoRecord::rigaArticolo, "8001234000011", 100, 1, 1);
-    chiusura::segnaStampato(*db_, scontrino(1));
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaArticolo, "8001234000011", 100, 1, 1);
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaTotale, "TOTALE", 100);
+    rigaGiornale(*db_, 2, records::TipoRecord::rigaArticolo, "8001234000011", 100, 1, 1);
+    closing::segnaStampato(*db_, scontrino(1));
     EXPECT_EQ(db_->valore("SELECT group_concat(bnumer || bflag3, ' ') FROM movimenti").testo(),
               "1S 1S 2P");
 }

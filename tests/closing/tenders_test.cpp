@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace orvella::chiusura {
+namespace orvella::closing {
 namespace {
 
 // The lines as "<kind>:<amount>" joined by blanks.
@@ -79,10 +79,10 @@ TEST(RigheChiusura, EachWayOfPayingGivesItsLinesAndTheChangeTheyRecord) {
             std::int64_t registrato = 0, restoDato = 0, restoTicket = 0;
             for (const RigaChiusura& r : righe) {
                 const int k = r.etichetta.tiporecord;
-                if (k >= TipoRecord::rigaTickets && k <= TipoRecord::rigaContanti)
+                if (k >= records::TipoRecord::rigaTickets && k <= records::TipoRecord::rigaContanti)
                     registrato += r.importo;
-                restoDato += k == TipoRecord::rigaResto ? r.importo : 0;
-                restoTicket += k == TipoRecord::rigaRestoTicket ? r.importo : 0;
+                restoDato += k == records::TipoRecord::rigaResto ? r.importo : 0;
+                restoTicket += k == records::TipoRecord::rigaRestoTicket ? r.importo : 0;
             }
             EXPECT_EQ(registrato + restoTicket, c.p.versato());
             EXPECT_EQ(c.p.versato() - restoDato - restoTicket, c.p.totale);
@@ -120,4 +120,4 @@ TEST(ImportoDelResto, ABlankBoxTakesOverWhatIsDueButNeverGivesZeroOrLess) {
 }
 
 } // namespace
-} // namespace orvella::chiusura
+} // namespace orvella::closing

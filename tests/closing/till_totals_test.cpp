@@ -13,7 +13,7 @@
 namespace orvella::test {
 namespace {
 
-using chiusura::TotaliCassa;
+using closing::TotaliCassa;
 
 class TotaliDiCassa : public SalesTest {
 protected:
@@ -24,15 +24,17 @@ protected:
     void riga(int bnumer, int tipo, std::int64_t importo) {
         rigaGiornale(*db_, bnumer, tipo, QStringLiteral("RIGA"), importo);
     }
-    TotaliCassa calcolati() { return chiusura::calcolaTotali(*db_, ImpostazioniCassa.bannoc, 1); }
+    TotaliCassa calcolati() {
+        return closing::calcolaTotali(*db_, records::ImpostazioniCassa.bannoc, 1);
+    }
     TotaliCassa dalGiornale() {
-        return chiusura::calcolaTotaliDalGiornale(*db_, ImpostazioniCassa.bannoc, 1);
+        return closing::calcolaTotaliDalGiornale(*db_, records::ImpostazioniCassa.bannoc, 1);
     }
     std::shared_ptr<db::Database> db_;
 };
 
 TEST_F(TotaliDiCassa, EachKindGoesIntoItsSumAndTheBalance) {
-    namespace k = TipoRecord;
+    namespace k = records::TipoRecord;
     riga(1, k::rigaArticolo, 800); // sales are not read
     riga(1, k::rigaTotale, 800);   // nor is the total line
     riga(1, k::rigaContanti, 1000);
@@ -63,18 +65,18 @@ TEST_F(TotaliDiCassa, EachKindGoesIntoItsSumAndTheBalance) {
 }
 
 TEST_F(TotaliDiCassa, AnnulledReceiptsOtherYearsAndLinesWithoutAmountCountNowhere) {
-    riga(1, TipoRecord::rigaContanti, 1000);
-    riga(2, TipoRecord::rigaContanti, 700);
-    riga(2, TipoRecord::rigaAcconto, -1000);
+    riga(1, records::TipoRecord::rigaContanti, 1000);
+    riga(2, records::TipoRecord::rigaContanti, 700);
+    riga(2, records::TipoRecord::rigaAcconto, -1000);
     db_->exec("UPDATE movimenti SET bflag1 = 'A' WHERE bnumer = 2");
-    riga(3, TipoRecord::rigaContanti, 400);
+    riga(3, records::TipoRecord::rigaContanti, 400);
     db_->exec("UPDATE movimenti SET bannoc = bannoc - 1 WHERE bnumer = 3");
-    riga(4, TipoRecord::rigaContanti, 300);
+    riga(4, records::TipoRecord::rigaContanti, 300);
     db_->exec("UPDATE movimenti SET totrig = NULL WHERE bnumer = 4");
-    riga(5, TipoRecord::rigaContanti, 50);
+    riga(5, records::TipoRecord::rigaContanti, 50);
     db_->exec("UPDATE movimenti SET codutente = 2 WHERE bnumer = 5");
     // Suspended and still open receipts count.
-    riga(6, TipoRecord::rigaContanti, 20);
+    riga(6, records::TipoRecord::rigaContanti, 20);
     db_->exec("UPDATE movimenti SET bflag2 = 'S' WHERE bnumer = 6");
     TotaliCassa atteso;
     atteso.contanti = 1020;
@@ -87,10 +89,10 @@ TEST_F(TotaliDiCassa, TheKeptSumsFollowEveryWriteOfThisAndOfOtherPrograms) {
         SCOPED_TRACE(dopo);
         EXPECT_EQ(calcolati(), dalGiornale());
     };
-    riga(1, TipoRecord::rigaContanti, 1000);
+    riga(1, records::TipoRecord::rigaContanti, 1000);
     controlla("the first line");
-    riga(1, TipoRecord::rigaResto, 250);
-    riga(2, TipoRecord::rigaBancomat, 999);
+    riga(1, records::TipoRecord::rigaResto, 250);
+    riga(2, records::TipoRecord::rigaBancomat, 999);
     controlla("lines added");
     db_->exec("UPDATE movimenti SET totrig = 12.34 WHERE tiporecord = 16");
     controlla("an amount changed");
@@ -104,7 +106,7 @@ TEST_F(TotaliDiCassa, TheKeptSumsFollowEveryWriteOfThisAndOfOtherPrograms) {
     controlla("a line deleted");
     {
         db::Transazione t(*db_);
-        riga(3, TipoRecord::rigaContanti, 5000);
+        riga(3, records::TipoRecord::rigaContanti, 5000);
         EXPECT_EQ(calcolati().contanti, 6000) << "inside the transaction";
     } // rolled back
     controlla("a transaction rolled back");
@@ -127,7 +129,7 @@ TEST_F(TotaliDiCassa, ManyLinesAddUpToTheCent) {
     {
         db::Transazione t(*db_);
         for (int i = 0; i < 20000; ++i)
-            riga(i / 10 + 1, TipoRecord::rigaContanti, 10 + i % 3);
+            riga(i / 10 + 1, records::TipoRecord::rigaContanti, 10 + i % 3);
         t.commit();
     }
     EXPECT_EQ(calcolati().contanti, 20000 * 10 + 6667 * 1 + 6666 * 2);
@@ -145,10 +147,10 @@ TEST_F(TotaliDiCassa, CalSaldoWritesTheTillsRowAndTheBoxes) {
                               s.retw, s.ritw, s.saw})
         EXPECT_EQ(b->text(), "0,00") << b->objectName().toStdString();
 
-    riga(1, TipoRecord::rigaContanti, 123456);
-    riga(1, TipoRecord::rigaResto, 6);
-    riga(2, TipoRecord::rigaPrelievo, 5000);
-    riga(3, TipoRecord::rigaRestoTicket, 1);
+    riga(1, records::TipoRecord::rigaContanti, 123456);
+    riga(1, records::TipoRecord::rigaResto, 6);
+    riga(2, records::TipoRecord::rigaPrelievo, 5000);
+    riga(3, records::TipoRecord::rigaRestoTicket, 1);
     s.cal_saldo();
     db::Query t(*db_,
                 "SELECT contanti, prelievi, restoTicket, saldo FROM totali WHERE nrcassa = 1");
@@ -163,15 +165,15 @@ TEST_F(TotaliDiCassa, CalSaldoWritesTheTillsRowAndTheBoxes) {
     EXPECT_EQ(s.saw->text(), "1.184,51");
 
     // Another till number gets a row of its own; the first stays as written.
-    ImpostazioniCassa.nrcassa = 2;
-    riga(4, TipoRecord::rigaContanti, 100);
+    records::ImpostazioniCassa.nrcassa = 2;
+    riga(4, records::TipoRecord::rigaContanti, 100);
     s.cal_saldo();
     EXPECT_EQ(db_->valore("SELECT saldo FROM totali WHERE nrcassa = 2").centesimi(), 118551);
     EXPECT_EQ(db_->valore("SELECT saldo FROM totali WHERE nrcassa = 1").centesimi(), 118451);
 }
 
 TEST_F(TotaliDiCassa, VisualizzaTotaliRecomputesFirstAndShowsWithTheRightOrTheSupervisor) {
-    riga(1, TipoRecord::rigaContanti, 2500);
+    riga(1, records::TipoRecord::rigaContanti, 2500);
     ven02c& s = apri();
     s.mostraFunzioni();
     {
@@ -184,8 +186,8 @@ TEST_F(TotaliDiCassa, VisualizzaTotaliRecomputesFirstAndShowsWithTheRightOrTheSu
     EXPECT_FALSE(s.totax->isVisible());
     EXPECT_EQ(s.focusWidget(), s.eanw);
 
-    s.permessi[static_cast<int>(vendite::Permesso::visualizzaTotali)] = true;
-    riga(2, TipoRecord::rigaContanti, 100);
+    s.permessi[static_cast<int>(sales::Permesso::visualizzaTotali)] = true;
+    riga(2, records::TipoRecord::rigaContanti, 100);
     s.totale->click();
     EXPECT_TRUE(s.totax->isVisible());
     EXPECT_EQ(s.cow->text(), "26,00");

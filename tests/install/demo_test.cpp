@@ -1,9 +1,9 @@
 // The demo data set: a small bar and shop whose articles, cards and offers
 // the sales screen can really sell.
 
+#include "core/password/password.h"
 #include "lettura.h"
 #include "platform/system/clock.h"
-#include "core/password/password.h"
 #include "support/temp_installation.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST_F(DatiDemo, ThreeCustomersWithCardsOfTheShop) {
 
 TEST_F(DatiDemo, APriceOfferAndAThresholdOfferValidTodayWithTheirArticles) {
     const Lettura lettura = db();
-    const QString oggi = orvella::orologio::oggi().toString("yyyy-MM-dd");
+    const QString oggi = orvella::system::oggi().toString("yyyy-MM-dd");
     const auto offerte = lettura.righe(
         "SELECT offerta, soglia, omaggio, sconto, scoval, puntif, prezzo, progressivo, tipo, "
         "operazione FROM offerte WHERE data_inizio <= ?1 AND data_fine >= ?1 AND "
@@ -160,7 +160,7 @@ TEST_F(DatiDemo, APriceOfferAndAThresholdOfferValidTodayWithTheirArticles) {
 }
 
 TEST_F(DatiDemo, PointsRuleInForceToday) {
-    const QString oggi = orvella::orologio::oggi().toString("yyyy-MM-dd");
+    const QString oggi = orvella::system::oggi().toString("yyyy-MM-dd");
     EXPECT_GT(db().valore("SELECT soglia FROM funzioni WHERE codice = 1 AND data_in <= ?1 AND "
                           "data_fi >= ?1",
                           {oggi})

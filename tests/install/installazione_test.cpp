@@ -153,7 +153,7 @@ TEST(Installazione, KeepsSettingsAlreadyInTheFile) {
 }
 
 TEST(InstallazioneTemporanea, EachIsAFreshFolderThatPointsTheSettingsAtItself) {
-    const QString prima = config::cartella();
+    const QString prima = system::cartellaConf();
     QString cartellaUno;
     {
         InstallazioneTemporanea uno;
@@ -162,7 +162,7 @@ TEST(InstallazioneTemporanea, EachIsAFreshFolderThatPointsTheSettingsAtItself) {
         ASSERT_TRUE(due.valida()) << due.errore().toStdString();
         EXPECT_NE(uno.cartella(), due.cartella());
         EXPECT_EQ(uno.dirCassa(), uno.cartella() + "/orvella/");
-        EXPECT_EQ(config::cartella(), due.dirCassa());
+        EXPECT_EQ(system::cartellaConf(), due.dirCassa());
         for (const auto* inst : {&uno, &due}) {
             EXPECT_EQ(
                 Lettura(inst->percorsoDatabase()).valore("SELECT count(*) FROM commessi").toInt(),
@@ -173,7 +173,7 @@ TEST(InstallazioneTemporanea, EachIsAFreshFolderThatPointsTheSettingsAtItself) {
         cartellaUno = uno.cartella();
     }
     EXPECT_FALSE(QFileInfo::exists(cartellaUno));
-    EXPECT_EQ(config::cartella(), prima);
+    EXPECT_EQ(system::cartellaConf(), prima);
 }
 
 TEST(InstallazioneTemporanea, ReportsARefusedPassword) {

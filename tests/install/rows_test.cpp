@@ -1,9 +1,9 @@
 // The rows that every installation comes with.
 
-#include "lettura.h"
-#include "platform/system/clock.h"
 #include "core/db/schema_names.h"
 #include "core/password/password.h"
+#include "lettura.h"
+#include "platform/system/clock.h"
 #include "support/temp_installation.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ TEST_F(RigheInstallate, PortsAndYearsCoverThisTill) {
     const Lettura lettura = db();
     EXPECT_EQ(lettura.colonna("SELECT descPorta FROM porte").mid(0, 2),
               (QStringList{"COM1", "COM2"}));
-    const int anno = orvella::orologio::oggi().year();
+    const int anno = orvella::system::oggi().year();
     for (int a : {anno - 1, anno, anno + 1, anno + 10}) {
         EXPECT_EQ(lettura.valore("SELECT count(*) FROM anni WHERE anno = ?", {a}).toInt(), 1) << a;
     }

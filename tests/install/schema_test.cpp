@@ -2,9 +2,9 @@
 // the sale engine, the printed documents and the closing use, with its type
 // and width, and the indexes of the hot paths.
 
+#include "core/db/schema_names.h"
 #include "installazione.h"
 #include "lettura.h"
-#include "core/db/schema_names.h"
 #include "support/temp_installation.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // orvella-setup end to end: the built program, its password on standard
 // input, its exit status and messages.
 
+#include "core/password/password.h"
 #include "installazione.h"
 #include "lettura.h"
-#include "core/password/password.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 // order, a pending document is never overwritten, and the driver is started
 // and ended through the process layer.
 
+#include "core/records/records.h"
 #include "platform/process/processes.h"
 #include "printing/axon/axon_driver.h"
 #include "printing/axon/axon_file.h"
@@ -10,7 +11,6 @@
 #include "printing/customer_display.h"
 #include "printing/receipt_printer.h"
 #include "receipt_fixtures.h"
-#include "core/records/records.h"
 #include "support/axon_driver_standin.h"
 #include "support/wait_until.h"
 
@@ -27,8 +27,8 @@
 
 using namespace orvella;
 using namespace orvella::test;
-using namespace orvella::TipoRecord;
-namespace axon = orvella::stampa::axon;
+using namespace orvella::records::TipoRecord;
+namespace axon = orvella::printing::axon;
 
 namespace {
 
@@ -53,19 +53,19 @@ const QByteArray display = "7/0/1/ACQUA\r\n7/0/0/                3,50\r\n";
 class FileAxon : public ::testing::Test {
 protected:
     void SetUp() override {
-        azzeraRecord();
+        records::azzeraRecord();
         // As the login and home screens set them for a till started in `radice`.
-        PercorsiCassa.unita = radice.path();
-        PercorsiCassa.dirCassa = radice.filePath("orvella") + u'/';
-        PercorsiCassa.fileAxon = PercorsiCassa.dirCassa + "axon/scontrino.tx";
-        ImpostazioniCassa.tipoporta = "3";
-        ImpostazioniCassa.largDisplay = 20;
+        records::PercorsiCassa.unita = radice.path();
+        records::PercorsiCassa.dirCassa = radice.filePath("orvella") + u'/';
+        records::PercorsiCassa.fileAxon = records::PercorsiCassa.dirCassa + "axon/scontrino.tx";
+        records::ImpostazioniCassa.tipoporta = "3";
+        records::ImpostazioniCassa.largDisplay = 20;
         ASSERT_TRUE(axon::preparaCartella());
     }
-    void TearDown() override { azzeraRecord(); }
+    void TearDown() override { records::azzeraRecord(); }
 
     QByteArray contenuto() const {
-        QFile f(PercorsiCassa.fileAxon);
+        QFile f(records::PercorsiCassa.fileAxon);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -84,7 +84,7 @@ TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
     ::inotify_add_watch(notifiche, QFile::encodeName(axon::cartella()).constData(),
                         IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
 
-    const stampa::Esito esito = stampa::stampaScontrino(esempio57());
+    const printing::Esito esito = printing::stampaScontrino(esempio57());
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
     EXPECT_EQ(contenuto(), file57);
 
@@ -109,31 +109,31 @@ TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
 
 TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
     // No driver runs: the receipt stays in the file, untaken.
-    ASSERT_TRUE(stampa::stampaAXON(esempio57()).riuscito());
+    ASSERT_TRUE(printing::stampaAXON(esempio57()).riuscito());
 
     // A display update is dropped.
-    stampa::aggiornaDisplay("ACQUA", 350);
-    const stampa::Esito disp = stampa::displayAXON("ACQUA", 350);
-    EXPECT_EQ(disp.causa, stampa::Causa::ComandoNonPreso);
+    printing::aggiornaDisplay("ACQUA", 350);
+    const printing::Esito disp = printing::displayAXON("ACQUA", 350);
+    EXPECT_EQ(disp.causa, printing::Causa::ComandoNonPreso);
     EXPECT_EQ(contenuto(), file57);
 
     // Another document waits for the driver, then is reported as not sent.
-    const stampa::Esito secondo = stampa::stampaAXON(esempio57());
-    EXPECT_EQ(secondo.causa, stampa::Causa::ComandoNonPreso);
+    const printing::Esito secondo = printing::stampaAXON(esempio57());
+    EXPECT_EQ(secondo.causa, printing::Causa::ComandoNonPreso);
     EXPECT_TRUE(secondo.messaggio.contains("non ha preso")) << secondo.messaggio.toStdString();
     EXPECT_EQ(contenuto(), file57);
 }
 
 TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
-    DriverAxonFinto driver(axon::percorsoDriver(), PercorsiCassa.fileAxon);
+    DriverAxonFinto driver(axon::percorsoDriver(), records::PercorsiCassa.fileAxon);
     QString errore;
     ASSERT_TRUE(axon::avviaDriverAxon(axon::percorsoDriver(), &errore)) << errore.toStdString();
     ASSERT_TRUE(driver.attendiAvvii(1));
 
     // A display update, then at once the receipt: the receipt waits until the
     // driver has taken the update, then goes.
-    ASSERT_TRUE(stampa::displayAXON("ACQUA", 350).riuscito());
-    const stampa::Esito ricevuta = stampa::stampaScontrino(esempio57());
+    ASSERT_TRUE(printing::displayAXON("ACQUA", 350).riuscito());
+    const printing::Esito ricevuta = printing::stampaScontrino(esempio57());
     ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
     ASSERT_TRUE(driver.attendiDocumenti(2));
     // The test print of the home screen, as a list of records.
@@ -147,7 +147,7 @@ TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
               (QList<QByteArray>{display, file57,
                                  "7/1/1/##TEST CASSA#\r\nw/1/1\r\n7/1/1/##TEST CASSA#\r\n"
                                  "w/1/1\r\nm/\r\n"}));
-    EXPECT_FALSE(QFile::exists(PercorsiCassa.fileAxon));
+    EXPECT_FALSE(QFile::exists(records::PercorsiCassa.fileAxon));
 }
 
 TEST_F(FileAxon, IlNomeDelProgrammaConfrontaLeMaiuscoleSoloSeRichiesto) {
@@ -155,7 +155,8 @@ TEST_F(FileAxon, IlNomeDelProgrammaConfrontaLeMaiuscoleSoloSeRichiesto) {
     // program whose name holds the text. (The home screen's unload compares
     // "axonFPiD.exe" with its case, so the program file axonfpid.exe is not it.)
     const QString nome = QStringLiteral("AxOn%1.exe").arg(QCoreApplication::applicationPid());
-    DriverAxonFinto driver(radice.filePath("programmi/prova/" + nome), PercorsiCassa.fileAxon);
+    DriverAxonFinto driver(radice.filePath("programmi/prova/" + nome),
+                           records::PercorsiCassa.fileAxon);
     ASSERT_TRUE(axon::avviaDriverAxon(driver.percorso()));
     ASSERT_TRUE(driver.attendiAvvii(1));
 
@@ -171,14 +172,15 @@ TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
     EXPECT_FALSE(errore.isEmpty());
 
     ASSERT_TRUE(QDir(axon::cartella()).removeRecursively());
-    const stampa::Esito esito = stampa::stampaAXON(esempio57());
-    EXPECT_EQ(esito.causa, stampa::Causa::FileNonScritto);
-    EXPECT_TRUE(esito.messaggio.contains(PercorsiCassa.fileAxon)) << esito.messaggio.toStdString();
-    stampa::aggiornaDisplay("ACQUA", 350); // silent, and the sale goes on
+    const printing::Esito esito = printing::stampaAXON(esempio57());
+    EXPECT_EQ(esito.causa, printing::Causa::FileNonScritto);
+    EXPECT_TRUE(esito.messaggio.contains(records::PercorsiCassa.fileAxon))
+        << esito.messaggio.toStdString();
+    printing::aggiornaDisplay("ACQUA", 350); // silent, and the sale goes on
 
     // The settings' confirmation makes the folder again, in the installation folder.
     ASSERT_TRUE(axon::preparaCartella());
-    EXPECT_TRUE(stampa::stampaAXON(esempio57()).riuscito());
+    EXPECT_TRUE(printing::stampaAXON(esempio57()).riuscito());
     EXPECT_EQ(contenuto(), file57);
 }
 

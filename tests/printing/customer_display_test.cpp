@@ -1,9 +1,9 @@
 // The customer display: the two lines of each printer type, byte for byte,
 // and the one entry the sales screen calls, wired to the configured type.
 
+#include "core/records/records.h"
 #include "printing/axon/axon_file.h"
 #include "printing/customer_display.h"
-#include "core/records/records.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 
@@ -20,7 +20,7 @@ QByteArray serie(const QList<QByteArray>& comandi) {
     return comandi.join('|');
 }
 
-QByteArray records(const QList<stampa::axon::Record>& r) {
+QByteArray records(const QList<printing::axon::Record>& r) {
     QByteArray t;
     for (const auto& record : r) {
         t += record.byte() + '|';
@@ -65,33 +65,33 @@ TEST(Display, LeDueRigheDiOgniTipo) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(serie(stampa::comandiDisplayXONXOFFc(c.testo, c.centesimi, c.larghezza)),
+        EXPECT_EQ(serie(printing::comandiDisplayXONXOFFc(c.testo, c.centesimi, c.larghezza)),
                   c.tipo1);
-        EXPECT_EQ(records(stampa::recordDisplayAXON(c.testo, c.centesimi, c.larghezza)), c.tipo3);
+        EXPECT_EQ(records(printing::recordDisplayAXON(c.testo, c.centesimi, c.larghezza)), c.tipo3);
     }
 }
 
 TEST(Display, LEsempioByteDelTipo1) {
     const QByteArray atteso = QByteArray::fromHex("224143515541223125") + "\"" +
                               QByteArray(16, ' ') + QByteArray::fromHex("332C3530223225");
-    EXPECT_EQ(stampa::comandiDisplayXONXOFFc("ACQUA", 350, 20).join(), atteso);
+    EXPECT_EQ(printing::comandiDisplayXONXOFFc("ACQUA", 350, 20).join(), atteso);
 }
 
 class DisplayCollegato : public ::testing::Test {
 protected:
     void SetUp() override {
-        azzeraRecord();
+        records::azzeraRecord();
         ASSERT_TRUE(printer.pronta()) << printer.errore().toStdString();
         printer.installaComePorta(4);
-        ImpostazioniCassa.portaStampante = 4;
-        ImpostazioniCassa.largDisplay = 20;
-        PercorsiCassa.dirCassa = cartella.path() + u'/';
+        records::ImpostazioniCassa.portaStampante = 4;
+        records::ImpostazioniCassa.largDisplay = 20;
+        records::PercorsiCassa.dirCassa = cartella.path() + u'/';
         ASSERT_TRUE(QDir().mkpath(cartella.filePath("axon")));
     }
-    void TearDown() override { azzeraRecord(); }
+    void TearDown() override { records::azzeraRecord(); }
 
     QByteArray fileComandi() const {
-        QFile f(stampa::axon::percorsoFile());
+        QFile f(printing::axon::percorsoFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -112,9 +112,9 @@ TEST_F(DisplayCollegato, OgniTipoMandaIlDisplayAlSuoCanale) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
         printer.svuota();
-        QFile::remove(stampa::axon::percorsoFile());
-        ImpostazioniCassa.tipoporta = c.tipo;
-        stampa::aggiornaDisplay("ACQUA", 350);
+        QFile::remove(printing::axon::percorsoFile());
+        records::ImpostazioniCassa.tipoporta = c.tipo;
+        printing::aggiornaDisplay("ACQUA", 350);
         // The serial port drains before it closes: all bytes are out on return.
         printer.attendiByte(c.porta.size(), 2000);
         EXPECT_EQ(printer.ricevuti(), c.porta);
@@ -123,12 +123,12 @@ TEST_F(DisplayCollegato, OgniTipoMandaIlDisplayAlSuoCanale) {
 }
 
 TEST_F(DisplayCollegato, UnaPortaCheNonSiApreNonFermaLaVendita) {
-    ImpostazioniCassa.tipoporta = "1";
-    ImpostazioniCassa.portaStampante = 9; // no device behind it
-    config::scrivi("serial/COM9", cartella.filePath("nessuna-porta"));
-    stampa::aggiornaDisplay("ACQUA", 350);
-    const stampa::Esito esito = stampa::displayXONXOFFc("ACQUA", 350);
-    EXPECT_EQ(esito.causa, stampa::Causa::PortaNonDisponibile);
+    records::ImpostazioniCassa.tipoporta = "1";
+    records::ImpostazioniCassa.portaStampante = 9; // no device behind it
+    system::scriviConf("serial/COM9", cartella.filePath("nessuna-porta"));
+    printing::aggiornaDisplay("ACQUA", 350);
+    const printing::Esito esito = printing::displayXONXOFFc("ACQUA", 350);
+    EXPECT_EQ(esito.causa, printing::Causa::PortaNonDisponibile);
     EXPECT_TRUE(esito.messaggio.contains("nessuna-porta")) << esito.messaggio.toStdString();
     EXPECT_TRUE(printer.ricevuti().isEmpty());
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvella;
-using namespace orvella::stampa;
+using namespace orvella::printing;
 
 namespace {
 

@@ -12,9 +12,8 @@
 
 using namespace orvella;
 using namespace orvella::test;
-using namespace orvella::TipoRecord;
-namespace axon = orvella::stampa::axon;
-namespace seriale = orvella::stampa::seriale;
+using namespace orvella::records::TipoRecord;
+namespace axon = orvella::printing::axon;
 
 namespace {
 
@@ -32,9 +31,9 @@ TEST(TestiStampante, CodicePaginaWindows1252) {
         {QStringLiteral("caffè ☕ 😀"), "caff\xE8 ? ?"}, // a pair of halves is one character
     };
     for (const Caso& c : casi) {
-        EXPECT_EQ(stampa::inCp1252(c.testo), c.byte) << c.testo.toStdString();
+        EXPECT_EQ(printing::inCp1252(c.testo), c.byte) << c.testo.toStdString();
     }
-    EXPECT_EQ(stampa::senzaControlli(QStringLiteral("AC\tQUA\r\n\x11\x13\u0085")), "ACQUA");
+    EXPECT_EQ(printing::senzaControlli(QStringLiteral("AC\tQUA\r\n\x11\x13\u0085")), "ACQUA");
 }
 
 TEST(TestiStampante, IlTestoSerialeNonEsceDalleVirgolette) {
@@ -50,7 +49,8 @@ TEST(TestiStampante, IlTestoSerialeNonEsceDalleVirgolette) {
         {QStringLiteral("a/b"), -1, "\"a/b\""}, // "/" is nothing to this protocol
     };
     for (const Caso& c : casi) {
-        EXPECT_EQ(seriale::testo(c.testo, c.larghezza), c.operando) << c.testo.toStdString();
+        EXPECT_EQ(printing::serial::testo(c.testo, c.larghezza), c.operando)
+            << c.testo.toStdString();
     }
 }
 
@@ -82,13 +82,13 @@ IstantaneaScontrino scontrinoOstile() {
                                        chiusura(contanti, 100), chiusura(restoTicket, 10)});
     s.operatore = ostile;
     s.tessera = QStringLiteral("\"a\"K/1");
-    s.cliente = stampa::ClienteScontrino{ostile, ostile, 10};
+    s.cliente = printing::ClienteScontrino{ostile, ostile, 10};
     s.stampaNomeCliente = true;
     return s;
 }
 
 TEST(TestiStampante, TestiOstiliNonCambianoIlDocumentoSeriale) {
-    const QByteArray flusso = stampa::documentoXONXOFFc(scontrinoOstile()).join();
+    const QByteArray flusso = printing::documentoXONXOFFc(scontrinoOstile()).join();
     const FlussoStampante f = analizzaFlusso(flusso);
     ASSERT_TRUE(f.valido()) << f.errori.join('\n').toStdString();
     EXPECT_EQ(f.apertureCassetto, 0);
@@ -112,9 +112,9 @@ TEST(TestiStampante, TestiOstiliNonCambianoIlDocumentoAxon) {
     }
     pulito.operatore = innocuo;
     pulito.tessera = innocuo;
-    pulito.cliente = stampa::ClienteScontrino{innocuo, innocuo, 10};
-    const QList<axon::Record> ostili = stampa::documentoAXON(scontrinoOstile());
-    const QList<axon::Record> attesi = stampa::documentoAXON(pulito);
+    pulito.cliente = printing::ClienteScontrino{innocuo, innocuo, 10};
+    const QList<axon::Record> ostili = printing::documentoAXON(scontrinoOstile());
+    const QList<axon::Record> attesi = printing::documentoAXON(pulito);
     ASSERT_EQ(ostili.size(), attesi.size());
     for (qsizetype i = 0; i < ostili.size(); ++i) {
         const QByteArray& r = ostili[i].byte();

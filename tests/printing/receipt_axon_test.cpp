@@ -8,10 +8,10 @@
 
 using namespace orvella;
 using namespace orvella::test;
-using namespace orvella::TipoRecord;
-using stampa::ClienteScontrino;
-using stampa::documentoAXON;
-namespace axon = orvella::stampa::axon;
+using namespace orvella::records::TipoRecord;
+using printing::ClienteScontrino;
+using printing::documentoAXON;
+namespace axon = orvella::printing::axon;
 
 namespace {
 

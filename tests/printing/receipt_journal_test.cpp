@@ -1,11 +1,11 @@
 // The receipt read back from a real journal (an SQLite file of a demo
 // installation) and printed by the closing's one call on every printer type.
 
+#include "core/db/database.h"
+#include "core/records/records.h"
 #include "printing/axon/axon_file.h"
 #include "printing/receipt_journal.h"
 #include "printing/serial/receipt_serial.h"
-#include "core/db/database.h"
-#include "core/records/records.h"
 #include "support/printer_stream.h"
 #include "support/temp_installation.h"
 #include "support/test_printer.h"
@@ -21,15 +21,15 @@ class GiornaleScontrino : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(installazione.valida()) << installazione.errore().toStdString();
-        azzeraRecord();
-        PercorsiCassa.dirCassa = installazione.dirCassa();
-        PercorsiCassa.fileAxon = installazione.dirCassa() + "axon/scontrino.tx";
-        ImpostazioniCassa.nrcassa = 3;
-        ImpostazioniCassa.largScontrino = 32;
-        OperatoreCorrente.dsccommesso = "CASSIERE";
+        records::azzeraRecord();
+        records::PercorsiCassa.dirCassa = installazione.dirCassa();
+        records::PercorsiCassa.fileAxon = installazione.dirCassa() + "axon/scontrino.tx";
+        records::ImpostazioniCassa.nrcassa = 3;
+        records::ImpostazioniCassa.largScontrino = 32;
+        records::OperatoreCorrente.dsccommesso = "CASSIERE";
         db = db::Database::apri(installazione.percorsoDatabase());
     }
-    void TearDown() override { azzeraRecord(); }
+    void TearDown() override { records::azzeraRecord(); }
 
     // One journal line of receipt 41 of 2025, as movim writes it.
     void riga(int bns, int tipo, const char* ean, const char* descrizione, double quantita,
@@ -61,8 +61,8 @@ TEST_F(GiornaleScontrino, LeRigheIlClienteEIRecordDelProgramma) {
     // The card as the lines hold it (13 characters); the customer's is the
     // demo's ROSSI MARIO, who wants the name printed.
     scontrino41("0401000000012");
-    const stampa::IstantaneaScontrino s =
-        stampa::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .puntiScontrino = 3});
+    const printing::IstantaneaScontrino s =
+        printing::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .puntiScontrino = 3});
     ASSERT_EQ(s.righe.size(), 7u);
     EXPECT_EQ(s.righe[2].quantita, 1.5);
     EXPECT_EQ(s.righe[2].prezzo, 199);
@@ -81,15 +81,15 @@ TEST_F(GiornaleScontrino, LeRigheIlClienteEIRecordDelProgramma) {
     EXPECT_TRUE(s.stampaNomeCliente);
 
     // A card given by the sales screen wins; an unknown one has no customer.
-    const stampa::IstantaneaScontrino altro =
-        stampa::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .tessera = "0401000000036"});
+    const printing::IstantaneaScontrino altro =
+        printing::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .tessera = "0401000000036"});
     ASSERT_TRUE(altro.cliente.has_value());
     EXPECT_EQ(altro.cliente->cognome, "VERDI");
     EXPECT_FALSE(altro.stampaNomeCliente);
-    EXPECT_FALSE(stampa::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .tessera = "9999"})
+    EXPECT_FALSE(printing::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .tessera = "9999"})
                      .cliente.has_value());
     // Another year's receipt 41 has no lines.
-    EXPECT_TRUE(stampa::leggiScontrino(*db, {.bannoc = 2024, .bnumer = 41}).righe.empty());
+    EXPECT_TRUE(printing::leggiScontrino(*db, {.bannoc = 2024, .bnumer = 41}).righe.empty());
 }
 
 TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
@@ -97,11 +97,11 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     test::TestPrinter printer;
     ASSERT_TRUE(printer.pronta());
     printer.installaComePorta(1);
-    ImpostazioniCassa.portaStampante = 1;
-    const stampa::RichiestaScontrino richiesta{.bannoc = 2025, .bnumer = 41};
+    records::ImpostazioniCassa.portaStampante = 1;
+    const printing::RichiestaScontrino richiesta{.bannoc = 2025, .bnumer = 41};
 
-    ImpostazioniCassa.tipoporta = "1";
-    const stampa::Esito seriale = stampa::stampaScontrinoDaGiornale(*db, richiesta);
+    records::ImpostazioniCassa.tipoporta = "1";
+    const printing::Esito seriale = printing::stampaScontrinoDaGiornale(*db, richiesta);
     ASSERT_TRUE(seriale.riuscito()) << seriale.messaggio.toStdString();
     const QByteArray atteso = "2*\"ACQUA NATURALE\"050H1R"
                               "0M\"ACQUA NATURALE\"050H1R"
@@ -120,9 +120,9 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     ASSERT_EQ(f.scontrini.size(), 1);
     EXPECT_EQ(f.scontrini[0].totale, 314); // the journal's total line
 
-    ImpostazioniCassa.tipoporta = "3";
-    ASSERT_TRUE(stampa::stampaScontrinoDaGiornale(*db, richiesta).riuscito());
-    QFile file(stampa::axon::percorsoFile());
+    records::ImpostazioniCassa.tipoporta = "3";
+    ASSERT_TRUE(printing::stampaScontrinoDaGiornale(*db, richiesta).riuscito());
+    QFile file(printing::axon::percorsoFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "W/\r\n3/S/ACQUA NATURALE//2/0.50/1/4\r\n"
                               "3/V/ACQUA NATURALE//1/0.50/1/4\r\n3/S/REPARTO 4//1.5/1.99/4/4\r\n"
@@ -130,18 +130,18 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
                               "j/OPERATORE: CASSIERE            /CASSA NUM. 3/RIFERIMENTO NUM. "
                               "41///////0\r\n5/1/5////\r\n");
 
-    ImpostazioniCassa.tipoporta = "2";
+    records::ImpostazioniCassa.tipoporta = "2";
     printer.svuota();
-    EXPECT_TRUE(stampa::stampaScontrinoDaGiornale(*db, richiesta).riuscito());
+    EXPECT_TRUE(printing::stampaScontrinoDaGiornale(*db, richiesta).riuscito());
     EXPECT_TRUE(printer.ricevuti().isEmpty());
 }
 
 TEST_F(GiornaleScontrino, UnGiornaleIlleggibileEDettoConLaSuaCausa) {
     db->exec("DROP TABLE movimenti");
-    ImpostazioniCassa.tipoporta = "1";
-    const stampa::Esito esito =
-        stampa::stampaScontrinoDaGiornale(*db, {.bannoc = 2025, .bnumer = 41});
-    EXPECT_EQ(esito.causa, stampa::Causa::GiornaleNonLetto);
+    records::ImpostazioniCassa.tipoporta = "1";
+    const printing::Esito esito =
+        printing::stampaScontrinoDaGiornale(*db, {.bannoc = 2025, .bnumer = 41});
+    EXPECT_EQ(esito.causa, printing::Causa::GiornaleNonLetto);
     EXPECT_TRUE(esito.messaggio.contains("movimenti")) << esito.messaggio.toStdString();
 }
 

@@ -9,10 +9,10 @@
 
 using namespace orvella;
 using namespace orvella::test;
-using namespace orvella::TipoRecord;
-using stampa::ClienteScontrino;
-using stampa::documentoXONXOFF;
-using stampa::documentoXONXOFFc;
+using namespace orvella::records::TipoRecord;
+using printing::ClienteScontrino;
+using printing::documentoXONXOFF;
+using printing::documentoXONXOFFc;
 
 namespace {
 

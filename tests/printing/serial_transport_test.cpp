@@ -2,11 +2,11 @@
 // the whole document, byte for byte, and the printer model accepts it; a
 // printer holding XOFF fails the document within its time limit.
 
+#include "core/records/records.h"
 #include "printing/receipt_printer.h"
 #include "printing/serial/receipt_serial.h"
 #include "printing/serial/serial_transport.h"
 #include "receipt_fixtures.h"
-#include "core/records/records.h"
 #include "support/printer_stream.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
@@ -19,7 +19,7 @@
 
 using namespace orvella;
 using namespace orvella::test;
-using namespace orvella::TipoRecord;
+using namespace orvella::records::TipoRecord;
 
 namespace {
 
@@ -39,7 +39,7 @@ IstantaneaScontrino scontrinoCompleto() {
         chiusura(restoTicket, 20),
     });
     s.tessera = QStringLiteral("2000000000123");
-    s.cliente = stampa::ClienteScontrino{QStringLiteral("ROSSI"), QStringLiteral("MARIA"), 42};
+    s.cliente = printing::ClienteScontrino{QStringLiteral("ROSSI"), QStringLiteral("MARIA"), 42};
     s.stampaNomeCliente = true;
     s.puntiScontrino = 2;
     return s;
@@ -48,18 +48,18 @@ IstantaneaScontrino scontrinoCompleto() {
 class StampanteSeriale : public ::testing::Test {
 protected:
     void SetUp() override {
-        azzeraRecord();
+        records::azzeraRecord();
         ASSERT_TRUE(printer.pronta()) << printer.errore().toStdString();
         printer.installaComePorta(2);
-        ImpostazioniCassa.portaStampante = 2;
-        PercorsiCassa.dirCassa = cartella.path() + u'/';
+        records::ImpostazioniCassa.portaStampante = 2;
+        records::PercorsiCassa.dirCassa = cartella.path() + u'/';
     }
-    void TearDown() override { azzeraRecord(); }
+    void TearDown() override { records::azzeraRecord(); }
 
     // Flow control comes on with the first document on the line; then the
     // printer can hold it.
     void trattieni() {
-        ASSERT_TRUE(stampa::seriale::inviaDocumento({"@"}).riuscito());
+        ASSERT_TRUE(printing::serial::inviaDocumento({"@"}).riuscito());
         ASSERT_TRUE(printer.attendiByte(1));
         printer.svuota();
         ASSERT_TRUE(printer.trattieniXoff());
@@ -78,15 +78,15 @@ TEST_F(StampanteSeriale, LoScontrinoDiOgniTipoArrivaIntero) {
         int nonFiscali;
     };
     const Caso casi[] = {
-        {"1", stampa::documentoXONXOFFc(s).join(), 1},
-        {"4", stampa::documentoXONXOFF(s).join(), 0},
+        {"1", printing::documentoXONXOFFc(s).join(), 1},
+        {"4", printing::documentoXONXOFF(s).join(), 0},
         {"2", {}, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
         printer.svuota();
-        ImpostazioniCassa.tipoporta = c.tipo;
-        const stampa::Esito esito = stampa::stampaScontrino(s);
+        records::ImpostazioniCassa.tipoporta = c.tipo;
+        const printing::Esito esito = printing::stampaScontrino(s);
         ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
         printer.attendiByte(c.atteso.size(), 2000);
         EXPECT_EQ(printer.ricevuti(), c.atteso);
@@ -107,24 +107,24 @@ TEST_F(StampanteSeriale, LoScontrinoDiOgniTipoArrivaIntero) {
 TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLimite) {
     const IstantaneaScontrino s =
         scontrino({articolo("ACQUA", 1, 150, 3), chiusura(contanti, 200)});
-    const QByteArray documento = stampa::documentoXONXOFF(s).join();
+    const QByteArray documento = printing::documentoXONXOFF(s).join();
     trattieni();
 
     QElapsedTimer tempo;
     tempo.start();
-    const stampa::Esito esito = stampa::stampaXONXOFF(s);
+    const printing::Esito esito = printing::stampaXONXOFF(s);
     const qint64 trascorso = tempo.elapsed();
 
-    EXPECT_EQ(esito.causa, stampa::Causa::ScritturaNonRiuscita);
+    EXPECT_EQ(esito.causa, printing::Causa::ScritturaNonRiuscita);
     EXPECT_TRUE(esito.messaggio.contains("tempo scaduto")) << esito.messaggio.toStdString();
     // Bounded: it gave up at its limit, not later (a wide margin for a busy machine).
-    EXPECT_LT(trascorso, stampa::seriale::limiteDocumentoMs(documento.size()) + 3000);
+    EXPECT_LT(trascorso, printing::serial::limiteDocumentoMs(documento.size()) + 3000);
     EXPECT_TRUE(attendiFinche([&] { return printer.scartiUscita() > 0; })); // queue discarded
     ASSERT_TRUE(printer.rilasciaXon());
     EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
 
     // The port was closed: the next document goes through whole.
-    const stampa::Esito dopo = stampa::stampaXONXOFF(s);
+    const printing::Esito dopo = printing::stampaXONXOFF(s);
     ASSERT_TRUE(dopo.riuscito()) << dopo.messaggio.toStdString();
     printer.attendiByte(documento.size(), 2000);
     EXPECT_EQ(printer.ricevuti(), documento);
@@ -134,13 +134,13 @@ TEST_F(StampanteSeriale, LoScontrinoFiniscePrimaCheLaPortaSiChiuda) {
     // The printer stalls the document for a while; the writer waits for the
     // last byte to go before it closes the port and reports success.
     const IstantaneaScontrino s = scontrinoCompleto();
-    const QByteArray documento = stampa::documentoXONXOFFc(s).join();
+    const QByteArray documento = printing::documentoXONXOFFc(s).join();
     trattieni();
     std::thread rilascio([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         printer.rilasciaXon();
     });
-    const stampa::Esito esito = stampa::stampaXONXOFFc(s);
+    const printing::Esito esito = printing::stampaXONXOFFc(s);
     rilascio.join();
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
     printer.attendiByte(documento.size(), 2000);
@@ -155,19 +155,20 @@ TEST_F(StampanteSeriale, UnaPortaCheNonCeDiceIlPerche) {
         int porta;
         const char* causa;
     };
-    config::scrivi("serial/COM7", cartella.filePath("nessun-dispositivo"));
+    system::scriviConf("serial/COM7", cartella.filePath("nessun-dispositivo"));
     const Caso casi[] = {{"no port set", 0, "numero di porta non valido"},
                          {"no device", 7, "nessun-dispositivo"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ImpostazioniCassa.portaStampante = c.porta;
-        for (const stampa::Esito& esito : {stampa::stampaXONXOFFc(s), stampa::stampaXONXOFF(s)}) {
-            EXPECT_EQ(esito.causa, stampa::Causa::PortaNonDisponibile);
+        records::ImpostazioniCassa.portaStampante = c.porta;
+        for (const printing::Esito& esito :
+             {printing::stampaXONXOFFc(s), printing::stampaXONXOFF(s)}) {
+            EXPECT_EQ(esito.causa, printing::Causa::PortaNonDisponibile);
             EXPECT_TRUE(esito.messaggio.contains(c.causa)) << esito.messaggio.toStdString();
         }
     }
     // A receipt without lines sends nothing and does not touch the port.
-    EXPECT_TRUE(stampa::stampaXONXOFFc(scontrino({})).riuscito());
+    EXPECT_TRUE(printing::stampaXONXOFFc(scontrino({})).riuscito());
     EXPECT_TRUE(printer.ricevuti().isEmpty());
 }
 

@@ -28,7 +28,7 @@ struct Atteso {
 TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
     const Atteso casi[] = {
         {"article 2 x 1,25",
-         {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 125, 2, 1},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 125, 2, 1},
          false,
          "",
          1.25,
@@ -37,7 +37,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "8001234000011",
          "BAR"},
         {"offer line in discount mode, 2 x -1,50",
-         {TipoRecord::rigaArticolo, "8001234000127", "BIRRA PRENDI 3", -150, 2, 4},
+         {records::TipoRecord::rigaArticolo, "8001234000127", "BIRRA PRENDI 3", -150, 2, 4},
          true,
          "",
          -3,
@@ -46,7 +46,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "8001234000127",
          "BEVANDE"},
         {"department line: its number left-aligned",
-         {TipoRecord::rigaReparto, "3", "ALIMENTARI", 420, 1, 3},
+         {records::TipoRecord::rigaReparto, "3", "ALIMENTARI", 420, 1, 3},
          false,
          "",
          4.2,
@@ -55,7 +55,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "3            ",
          "ALIMENTARI"},
         {"tender line, department 0",
-         {TipoRecord::rigaContanti, "CONTANTI", "== CONTANTI ==", 1000, 1, 0},
+         {records::TipoRecord::rigaContanti, "CONTANTI", "== CONTANTI ==", 1000, 1, 0},
          false,
          "",
          10,
@@ -64,7 +64,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "CONTANTI     ",
          " "},
         {"a department that does not exist",
-         {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 1, 99},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 1, 99},
          false,
          "",
          1,
@@ -73,7 +73,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "8001234000011",
          " "},
         {"a fractional quantity: the amount to the cent",
-         {TipoRecord::rigaArticolo, "2000010000005", "PROSCIUTTO", 150, 0.333, 5},
+         {records::TipoRecord::rigaArticolo, "2000010000005", "PROSCIUTTO", 150, 0.333, 5},
          false,
          "",
          1.5,
@@ -82,7 +82,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "2000010000005",
          "GASTRONOMIA"},
         {"half a cent goes away from zero",
-         {TipoRecord::rigaArticolo, "8001234000011", "MEZZO", 5, 0.5, 1},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "MEZZO", 5, 0.5, 1},
          false,
          "",
          0.05,
@@ -91,7 +91,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
          "8001234000011",
          "BAR"},
         {"the card of the receipt",
-         {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 1, 1},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 1, 1},
          false,
          "0401000000012",
          1,
@@ -137,25 +137,25 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
         EXPECT_TRUE(r.at("bflag1").isNull());
         EXPECT_TRUE(r.at("bflag2").isNull());
         EXPECT_TRUE(r.at("numcassa").isNull());
-        EXPECT_EQ(ScontrinoCorrente.bns, bns);
+        EXPECT_EQ(records::ScontrinoCorrente.bns, bns);
         EXPECT_EQ(s.ultimaRigaVisibile, bns);
     }
 }
 
 TEST_F(Movim, TheFirstLineOpensTheReceiptAndMovimLeavesRigaCorrenteAlone) {
     ven02c& s = apri();
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "C");
     s.rw->setText(QStringLiteral("7,50")); // the change of the receipt before
     scrivi(s, articolo(1));
-    EXPECT_EQ(ScontrinoCorrente.bns, 1);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
-    EXPECT_EQ(ScontrinoCorrente.ultimoScontrino, ScontrinoCorrente.bnumer);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.ultimoScontrino, records::ScontrinoCorrente.bnumer);
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "A");
     EXPECT_TRUE(s.rw->text().isEmpty());
-    EXPECT_EQ(RigaCorrente.descrizioneRiga, "RIGA 1");
-    EXPECT_EQ(RigaCorrente.prezzoRiga, 100);
-    EXPECT_EQ(RigaCorrente.eanrig, "8001234000011");
+    EXPECT_EQ(records::RigaCorrente.descrizioneRiga, "RIGA 1");
+    EXPECT_EQ(records::RigaCorrente.prezzoRiga, 100);
+    EXPECT_EQ(records::RigaCorrente.eanrig, "8001234000011");
 }
 
 TEST_F(Movim, ALineWithoutDescriptionIsRefusedAndWritesNothing) {
@@ -163,11 +163,11 @@ TEST_F(Movim, ALineWithoutDescriptionIsRefusedAndWritesNothing) {
     scrivi(s, articolo(1));
     ModalHelper dialoghi;
     dialoghi.press("OK");
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000011", "", 100, 1, 1});
+    scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000011", "", 100, 1, 1});
     ASSERT_EQ(dialoghi.seen().size(), 1);
     EXPECT_EQ(dialoghi.seen()[0].texts, QStringList{"ATTENZIONE!!! Articolo inesistente..."});
     EXPECT_EQ(leggiRighe(*database()).size(), 1u);
-    EXPECT_EQ(ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
     EXPECT_EQ(s.ultimaRigaVisibile, 1);
     EXPECT_FALSE(s.rigaScontabile);
     EXPECT_FALSE(s.scontoPerc1->isEnabled());
@@ -181,27 +181,33 @@ TEST_F(Movim, OnlyASaleLineAtAPositivePriceTakesAnArticleDiscount) {
         bool modoSconto;
         bool scontabile;
     } casi[] = {
-        {"article", {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 1, 1}, false, true},
-        {"department", {TipoRecord::rigaReparto, "1", "BAR", 250, 2, 1}, false, true},
-        {"price 0", {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 0, 1, 1}, false, false},
+        {"article",
+         {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 1, 1},
+         false,
+         true},
+        {"department", {records::TipoRecord::rigaReparto, "1", "BAR", 250, 2, 1}, false, true},
+        {"price 0",
+         {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 0, 1, 1},
+         false,
+         false},
         {"negative price",
-         {TipoRecord::rigaAcconto, "9000000000100", "BUONO", -1000, 1, 1},
+         {records::TipoRecord::rigaAcconto, "9000000000100", "BUONO", -1000, 1, 1},
          false,
          false},
         {"negative article",
-         {TipoRecord::rigaArticolo, "8001234000011", "RESO", -100, 1, 1},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "RESO", -100, 1, 1},
          false,
          false},
         {"offer line",
-         {TipoRecord::rigaArticolo, "8001234000127", "BIRRA", -150, 1, 4},
+         {records::TipoRecord::rigaArticolo, "8001234000127", "BIRRA", -150, 1, 4},
          true,
          false},
         {"quantity 0",
-         {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 0, 1},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 100, 0, 1},
          false,
          false},
         {"tender",
-         {TipoRecord::rigaContanti, "CONTANTI", "== CONTANTI ==", 500, 1, 0},
+         {records::TipoRecord::rigaContanti, "CONTANTI", "== CONTANTI ==", 500, 1, 0},
          false,
          false},
     };
@@ -224,7 +230,7 @@ TEST_F(Movim, OnlyASaleLineAtAPositivePriceTakesAnArticleDiscount) {
 TEST_F(Movim, ADepartmentAddedAfterTheScreenOpenedHasNoName) {
     ven02c& s = apri();
     database()->exec("INSERT INTO reparti (reparto, descrizione, prezzo) VALUES (7, 'NUOVO', 0)");
-    scrivi(s, {TipoRecord::rigaReparto, "7", "NUOVO", 100, 1, 7});
+    scrivi(s, {records::TipoRecord::rigaReparto, "7", "NUOVO", 100, 1, 7});
     EXPECT_EQ(leggiRighe(*database())[0].at("desrep").testo(), " ");
 }
 
@@ -238,8 +244,8 @@ TEST_F(Movim, ALineTheDatabaseRefusesIsToldAndWritesNeitherLineNorState) {
     ASSERT_EQ(dialoghi.seen().size(), 1);
     EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
     EXPECT_TRUE(leggiRighe(*database()).empty());
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
-    EXPECT_EQ(ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "C")
         << "the open state goes with the line";
     database()->exec("DROP TRIGGER rifiuta");
@@ -251,16 +257,17 @@ TEST_F(Movim, TheSerialPrinterShowsEachLineButTheEqualsOnesOnTheDisplay) {
     TestPrinter stampante;
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(2);
-    ImpostazioniCassa.tipoporta = TipoPorta::customSeriale;
-    ImpostazioniCassa.portaStampante = 2;
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
+    records::ImpostazioniCassa.portaStampante = 2;
     ven02c& s = apri();
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000011", "ACQUA \"NATURALE\"", 125, 2, 1});
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000127", "BIRRA 3X2", -150, 2, 4}, true);
-    scrivi(s, {TipoRecord::rigaTotale, "TOTALE", "  == TOTALE ==", 100, 1, 0});
+    scrivi(s,
+           {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA \"NATURALE\"", 125, 2, 1});
+    scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000127", "BIRRA 3X2", -150, 2, 4}, true);
+    scrivi(s, {records::TipoRecord::rigaTotale, "TOTALE", "  == TOTALE ==", 100, 1, 0});
     QByteArray attesi;
     for (const auto& [testo, centesimi] : {std::pair{QStringLiteral("ACQUA \"NATURALE\""), 250},
                                            {QStringLiteral("BIRRA 3X2"), -300}})
-        for (const QByteArray& comando : stampa::comandiDisplayXONXOFFc(testo, centesimi, 20))
+        for (const QByteArray& comando : printing::comandiDisplayXONXOFFc(testo, centesimi, 20))
             attesi += comando;
     ASSERT_TRUE(stampante.attendiByte(attesi.size()));
     EXPECT_EQ(stampante.ricevuti(), attesi) << "the line's amount; nothing for the total line";
@@ -278,8 +285,8 @@ TEST(Display, OnlyTheSerialAndAxonPrintersShowLinesThatDoNotBeginWithEquals) {
         {"TOTALE ==", "1", true},     {"=", "1", true},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(vendite::perIlDisplay(QString::fromLatin1(c.descrizione),
-                                        QString::fromLatin1(c.tipoporta)),
+        EXPECT_EQ(sales::perIlDisplay(QString::fromLatin1(c.descrizione),
+                                      QString::fromLatin1(c.tipoporta)),
                   c.mostrata)
             << c.descrizione << " on type " << c.tipoporta;
 }

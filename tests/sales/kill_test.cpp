@@ -26,11 +26,14 @@ TEST(UccisioneFiglio, DISABLED_AppendeRigheSenzaFine) {
     if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
     ven02c& s = *figlio;
-    std::printf("PRONTO %d %d\n", ScontrinoCorrente.bnumer, ScontrinoCorrente.bns);
+    std::printf("PRONTO %d %d\n", records::ScontrinoCorrente.bnumer,
+                records::ScontrinoCorrente.bns);
     std::fflush(stdout);
-    for (int prossima = ScontrinoCorrente.bns;; prossima = ScontrinoCorrente.bns + 1) {
+    for (int prossima = records::ScontrinoCorrente.bns;;
+         prossima = records::ScontrinoCorrente.bns + 1) {
         scrivi(s, articolo(prossima));
-        std::printf("RIGA %d %d\n", ScontrinoCorrente.bnumer, ScontrinoCorrente.bns);
+        std::printf("RIGA %d %d\n", records::ScontrinoCorrente.bnumer,
+                    records::ScontrinoCorrente.bns);
         std::fflush(stdout);
     }
 }
@@ -101,9 +104,9 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
         {
             ven02c& s = apri();
             if (pendente) {
-                EXPECT_EQ(ScontrinoCorrente.bnumer, pendente);
-                EXPECT_EQ(ScontrinoCorrente.bns, righe + 1);
-                EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+                EXPECT_EQ(records::ScontrinoCorrente.bnumer, pendente);
+                EXPECT_EQ(records::ScontrinoCorrente.bns, righe + 1);
+                EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
                 EXPECT_EQ(s.flex1->rows(), 1 + std::min(righe, 5));
             }
             chiudi();

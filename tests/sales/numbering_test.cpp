@@ -16,12 +16,12 @@ public:
     void archiviato(int progressivo, const QDate& giorno) {
         database()->exec("INSERT INTO venmo (bns, bannoc, bnumer, bdator, progressivo, bflag3)"
                          " VALUES (1, ?, 40, ?, ?, 'S')",
-                         {ImpostazioniCassa.bannoc, giorno, progressivo});
+                         {records::ImpostazioniCassa.bannoc, giorno, progressivo});
     }
 };
 
 TEST_F(Numerazione, TheNumberAndTheDailyProgressive) {
-    const QDate oggi = orologio::oggi();
+    const QDate oggi = system::oggi();
     struct Caso {
         const char* caso;
         std::function<void(Numerazione&)> giornale;
@@ -71,7 +71,8 @@ TEST_F(Numerazione, TheNumberAndTheDailyProgressive) {
         database()->exec("DELETE FROM movimenti");
         database()->exec("DELETE FROM venmo");
         c.giornale(*this);
-        const auto n = vendite::calcolaNumero(*database(), ImpostazioniCassa.bannoc, 1, oggi);
+        const auto n =
+            sales::calcolaNumero(*database(), records::ImpostazioniCassa.bannoc, 1, oggi);
         EXPECT_EQ(n.bnumer, c.bnumer);
         EXPECT_EQ(n.progressivo, c.progressivo);
         EXPECT_EQ(n.ripreso, c.ripreso);
@@ -84,10 +85,10 @@ TEST_F(Numerazione, TheScreenResumesThePendingReceiptWithEverythingItHad) {
     inserisci(5, 2, "P", {}, {}, 9, carta); // the card came after the first line
     inserisci(5, 3, "P", {}, {}, 9, carta);
     ven02c& s = apri();
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 5);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 9);
-    EXPECT_EQ(ScontrinoCorrente.bns, 4);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 5);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 9);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 4);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "A");
     EXPECT_EQ(s.tesseraScontrino, carta) << "a card after the first line is not lost";
     EXPECT_EQ(s.flex1->rows(), 4);
@@ -125,19 +126,19 @@ TEST_F(Numerazione, ACardAttachedAfterTheFirstLineGoesIntoEveryLineAndComesBack)
             EXPECT_EQ(r.at("tessera").testo(), carta);
         chiudi();
     }
-    azzeraRecord();
+    records::azzeraRecord();
     sessione(installazione_->dirCassa());
     ven02c& s = apri();
-    EXPECT_EQ(ScontrinoCorrente.bns, 4);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 4);
     EXPECT_EQ(s.tesseraScontrino, carta);
 }
 
 TEST_F(Numerazione, AnEmptyReceiptIsClosedWithLineCounterOne) {
     inserisci(1, 1, "S");
     ven02c& s = apri();
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 2);
-    EXPECT_EQ(ScontrinoCorrente.bns, 1);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_TRUE(s.tesseraScontrino.vuoto());
     EXPECT_EQ(s.flex1->rows(), 1);
     EXPECT_EQ(s.StatoElenco.sqlWhere, " WHERE bnumer = ? and bannoc = ?");

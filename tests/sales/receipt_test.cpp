@@ -33,31 +33,33 @@ TEST_F(Scontrino, CaltotCountsTheSaleAndDiscountKindsAndTheVoucher) {
         const char* totale;
         const char* quantita;
     };
-    const Voce due{TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 200, 1, 1};
+    const Voce due{records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 200, 1, 1};
     const Caso casi[] = {
         {"an empty receipt", {}, "0,00", "0"},
         {"an article and a percent discount",
          {{due, false},
-          {{TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10 % ART.", -20, 1, 1}, true}},
+          {{records::TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10 % ART.", -20, 1, 1}, true}},
          "1,80",
          "1"},
         {"the total and tender lines change nothing",
          {{due, false},
-          {{TipoRecord::rigaTotale, "TOTALE", "== TOTALE ==", 200, 1, 0}, false},
-          {{TipoRecord::rigaContanti, "CONTANTI", "== CONTANTI ==", 500, 1, 0}, false},
-          {{TipoRecord::rigaResto, "RESTO", "== RESTO ==", 300, 1, 0}, false},
-          {{TipoRecord::rigaPrelievo, "PRELIEVO", "CAFFE", 100, 1, 0}, false}},
+          {{records::TipoRecord::rigaTotale, "TOTALE", "== TOTALE ==", 200, 1, 0}, false},
+          {{records::TipoRecord::rigaContanti, "CONTANTI", "== CONTANTI ==", 500, 1, 0}, false},
+          {{records::TipoRecord::rigaResto, "RESTO", "== RESTO ==", 300, 1, 0}, false},
+          {{records::TipoRecord::rigaPrelievo, "PRELIEVO", "CAFFE", 100, 1, 0}, false}},
          "2,00",
          "1"},
         {"a voucher counts in the total, not in the quantity",
          {{due, false},
-          {{TipoRecord::rigaAcconto, "9000000000100", "BUONO ACCONTO", -1000, 1, 1}, false}},
+          {{records::TipoRecord::rigaAcconto, "9000000000100", "BUONO ACCONTO", -1000, 1, 1},
+           false}},
          "-8,00",
          "1"},
         {"departments, an offer line and thousands",
-         {{{TipoRecord::rigaReparto, "3", "ALIMENTARI", 123450, 3, 3}, false},
-          {{TipoRecord::rigaArticolo, "8001234000127", "BIRRA", -150, 1, 4}, true},
-          {{TipoRecord::rigaScontoValore, "SCONTO €", "SCONTO IN VALORE ART.", -50, 1, 1}, true}},
+         {{{records::TipoRecord::rigaReparto, "3", "ALIMENTARI", 123450, 3, 3}, false},
+          {{records::TipoRecord::rigaArticolo, "8001234000127", "BIRRA", -150, 1, 4}, true},
+          {{records::TipoRecord::rigaScontoValore, "SCONTO €", "SCONTO IN VALORE ART.", -50, 1, 1},
+           true}},
          "3.701,50",
          "3"},
     };
@@ -86,7 +88,7 @@ TEST_F(Scontrino, ALineWithoutAmountCountsNeitherInTotalNorQuantity) {
 
 TEST_F(Scontrino, TheGridShowsDescriptionQuantityAndPriceInItsWidths) {
     ven02c& s = apri();
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 123450, 1.5, 1});
+    scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000011", "ACQUA", 123450, 1.5, 1});
     const int larghezze[] = {0, 0, 4400, 1000, 1300, 0};
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(s.flex1->colWidth(c), forms::inTwips(forms::twips(larghezze[c]))) << c;
@@ -145,7 +147,7 @@ TEST_F(Scontrino, ARenumberingClosesTheGapAndShowsTheLastFiveLines) {
     database()->exec("DELETE FROM movimenti WHERE bns = 3");
     s.rinumeraRighe();
     s.aggiornaGriglia();
-    EXPECT_EQ(ScontrinoCorrente.bns, 11);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 11);
     EXPECT_EQ(s.ultimaRigaVisibile, 11);
     const auto righe = leggiRighe(*database());
     ASSERT_EQ(righe.size(), 11u);
@@ -166,7 +168,7 @@ TEST_F(Scontrino, AReloadShowsTheLastFiveLines) {
         ven02c& s = apri();
         EXPECT_EQ(mostrate(s), daA(std::max(1, righe - 4), righe));
         EXPECT_EQ(s.ultimaRigaVisibile, righe);
-        EXPECT_EQ(ScontrinoCorrente.bns, righe + 1);
+        EXPECT_EQ(records::ScontrinoCorrente.bns, righe + 1);
         chiudi();
     }
 }
@@ -175,7 +177,7 @@ TEST_F(Scontrino, TheNextReceiptStartsCleanWithTheNextNumbers) {
     ven02c& s = apri();
     scrivi(s, articolo(1));
     scrivi(s, articolo(2));
-    const int numero = ScontrinoCorrente.bnumer;
+    const int numero = records::ScontrinoCorrente.bnumer;
     database()->exec("UPDATE movimenti SET bflag3 = 'S'"); // closed
     database()->exec("UPDATE offerte SET pezzi_app = 2, valore_app = 3");
     s.tesseraScontrino = QStringLiteral("0401000000012");
@@ -187,15 +189,15 @@ TEST_F(Scontrino, TheNextReceiptStartsCleanWithTheNextNumbers) {
     s.prelievo->setLatched(true);
     s.tot2w->setCaption(QStringLiteral("2,00"));
     s.contaw->setCaption(QStringLiteral("5,00"));
-    RigaCorrente.eanPrecedente = QStringLiteral("8001234000011");
-    RigaCorrente.tiporecord = TipoRecord::rigaReparto;
+    records::RigaCorrente.eanPrecedente = QStringLiteral("8001234000011");
+    records::RigaCorrente.tiporecord = records::TipoRecord::rigaReparto;
     s.mostraFunzioni();
 
     s.nuovoScontrino();
-    EXPECT_EQ(ScontrinoCorrente.bnumer, numero + 1);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 2);
-    EXPECT_EQ(ScontrinoCorrente.bns, 1);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero + 1);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "C");
     EXPECT_EQ(s.flex1->rows(), 1) << "an empty grid";
     EXPECT_EQ(s.totcow->text(), "0,00");
@@ -207,8 +209,8 @@ TEST_F(Scontrino, TheNextReceiptStartsCleanWithTheNextNumbers) {
     EXPECT_TRUE(s.scontoPerc2->isEnabled());
     EXPECT_FALSE(s.scontoPerc2->isLatched());
     EXPECT_FALSE(s.prelievo->isLatched());
-    EXPECT_TRUE(RigaCorrente.eanPrecedente.vuoto());
-    EXPECT_EQ(RigaCorrente.tiporecord, TipoRecord::rigaArticolo);
+    EXPECT_TRUE(records::RigaCorrente.eanPrecedente.vuoto());
+    EXPECT_EQ(records::RigaCorrente.tiporecord, records::TipoRecord::rigaArticolo);
     EXPECT_TRUE(s.rep1->isVisible()) << "the home panel";
     EXPECT_EQ(database()->valore("SELECT max(pezzi_app) + max(valore_app) FROM offerte").intero(),
               0);

@@ -10,8 +10,8 @@
 namespace orvella::test {
 namespace {
 
+using sales::Permesso;
 using testing::ModalHelper;
-using vendite::Permesso;
 
 class Diritti : public SalesTest {
 protected:
@@ -31,45 +31,45 @@ TEST_F(Diritti, EachSlotReadsItsColumnAndOnlyTheTextOneAllows) {
                   {"", false}, {{}, false}, {"x", false}, {1.5, false}, {-1, false}};
     database()->exec("INSERT INTO commessi (codcommesso, dsccommesso) VALUES (9, 'PROVA')");
     for (const Permesso p : tutti) {
-        const std::string colonna = vendite::colonnaPermesso(p);
+        const std::string colonna = sales::colonnaPermesso(p);
         for (const auto& v : valori) {
             SCOPED_TRACE(colonna + " = " + v.valore.testoUtf8());
             database()->exec("UPDATE commessi SET \"" + colonna + "\" = ? WHERE codcommesso = 9",
                              {v.valore});
-            const vendite::Permessi letti = vendite::leggiPermessi(*database(), 9);
+            const sales::Permessi letti = sales::leggiPermessi(*database(), 9);
             for (const Permesso altro : tutti)
                 EXPECT_EQ(letti[static_cast<std::size_t>(altro)], altro == p && v.consente)
-                    << vendite::colonnaPermesso(altro);
+                    << sales::colonnaPermesso(altro);
         }
         database()->exec("UPDATE commessi SET \"" + colonna + "\" = 0 WHERE codcommesso = 9");
     }
 }
 
 TEST_F(Diritti, NoRowNoRightsAndTheSupervisorHoldsThemAll) {
-    const vendite::Permessi nessuno = vendite::leggiPermessi(*database(), 77);
+    const sales::Permessi nessuno = sales::leggiPermessi(*database(), 77);
     EXPECT_EQ(std::count(nessuno.begin(), nessuno.end(), true), 0);
-    const vendite::Permessi supervisore = vendite::leggiPermessi(*database(), 1);
+    const sales::Permessi supervisore = sales::leggiPermessi(*database(), 1);
     for (const Permesso p : tutti)
-        EXPECT_TRUE(supervisore[static_cast<std::size_t>(p)]) << vendite::colonnaPermesso(p);
+        EXPECT_TRUE(supervisore[static_cast<std::size_t>(p)]) << sales::colonnaPermesso(p);
     for (const int libero : {2, 8, 9, 10})
         EXPECT_FALSE(supervisore[static_cast<std::size_t>(libero)]) << "slot " << libero;
 }
 
 TEST_F(Diritti, WithTheRightNoDialogWithoutItTheSupervisorDecidesEachPress) {
-    vendite::Permessi permessi{};
+    sales::Permessi permessi{};
     permessi[static_cast<std::size_t>(Permesso::clienti)] = true;
     {
         ModalHelper nessunDialogo; // asserts that no dialog appears
-        EXPECT_TRUE(vendite::verificaPermesso(permessi, Permesso::clienti, nullptr));
+        EXPECT_TRUE(sales::verificaPermesso(permessi, Permesso::clienti, nullptr));
     }
     ModalHelper dialoghi;
     rifiuta(dialoghi);
     concedi(dialoghi);
     rifiuta(dialoghi);
-    OperatoreCorrente.autorizzato = true; // an earlier grant does not count
-    EXPECT_FALSE(vendite::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
-    EXPECT_TRUE(vendite::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
-    EXPECT_FALSE(vendite::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr))
+    records::OperatoreCorrente.autorizzato = true; // an earlier grant does not count
+    EXPECT_FALSE(sales::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
+    EXPECT_TRUE(sales::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
+    EXPECT_FALSE(sales::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr))
         << "one authorisation, one press";
     EXPECT_EQ(dialoghi.seen().size(), 3);
 }

@@ -16,8 +16,8 @@ protected:
                          " WHERE codice = 1",
                          {inizio, fine, soglia, sabato});
     }
-    vendite::RegolaPunti leggi(const QDateTime& quando) {
-        return vendite::leggiRegolaPunti(*database(), quando);
+    sales::RegolaPunti leggi(const QDateTime& quando) {
+        return sales::leggiRegolaPunti(*database(), quando);
     }
 };
 
@@ -44,9 +44,9 @@ TEST_F(Regole, ARuleIsInForceFromItsFirstMomentToTheEndOfItsLastDay) {
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.inizio) + " .. " + c.fine + " at " +
                      c.ora.toString().toStdString());
-        EXPECT_EQ(vendite::nelPeriodo(QDateTime(oggi, c.ora), c.inizio, c.fine), c.inVigore);
+        EXPECT_EQ(sales::nelPeriodo(QDateTime(oggi, c.ora), c.inizio, c.fine), c.inVigore);
     }
-    EXPECT_FALSE(vendite::nelPeriodo(QDateTime(oggi, QTime(12, 0)), {}, "2026-03-20"));
+    EXPECT_FALSE(sales::nelPeriodo(QDateTime(oggi, QTime(12, 0)), {}, "2026-03-20"));
 }
 
 TEST_F(Regole, ThePointsRuleGivesItsRoundedThresholdAndTheDoubledDay) {
@@ -97,11 +97,11 @@ TEST_F(Regole, TheArticleDiscountRulesHoldThroughTheirLastDay) {
     for (const auto& c : casi) {
         database()->exec("UPDATE funzioni SET data_in = ?, data_fi = ? WHERE codice = 5",
                          {c.inizio, c.fine});
-        EXPECT_EQ(vendite::promozioneValida(*database(), 5, oggi), c.valida)
+        EXPECT_EQ(sales::promozioneValida(*database(), 5, oggi), c.valida)
             << c.inizio.testoUtf8() << " .. " << c.fine.testoUtf8();
     }
     database()->exec("DELETE FROM funzioni WHERE codice = 4");
-    EXPECT_FALSE(vendite::promozioneValida(*database(), 4, oggi)) << "a missing row";
+    EXPECT_FALSE(sales::promozioneValida(*database(), 4, oggi)) << "a missing row";
 }
 
 } // namespace

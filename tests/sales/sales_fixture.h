@@ -4,13 +4,13 @@
 // fixed moment, helpers to ring up lines through the real movim and to read
 // the journal back.
 
+#include "core/db/query.h"
+#include "core/records/records.h"
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
 #include "sales/sales_screen.h"
-#include "core/db/query.h"
 #include "shell/home_screen.h"
 #include "shell/login_screen.h"
-#include "core/records/records.h"
 #include "support/temp_installation.h"
 
 #include <QCoreApplication>
@@ -32,17 +32,17 @@ inline QDateTime momentoDiProva() {
 // The records a login and the home screen's load leave for the sales screen.
 inline void sessione(const QString& dirCassa, int operatore = 2,
                      const QString& nome = QStringLiteral("CASSIERE")) {
-    PercorsiCassa.dirCassa = dirCassa;
-    PercorsiCassa.dbDati = dirCassa + QStringLiteral("dati.mdb");
-    PercorsiCassa.fileAxon = dirCassa + QStringLiteral("axon/scontrino.tx");
-    ImpostazioniCassa.codutente = 1;
-    ImpostazioniCassa.nrcassa = 1;
-    ImpostazioniCassa.bannoc = orologio::oggi().year();
-    ImpostazioniCassa.tipoporta = TipoPorta::epsonFp81;
-    ImpostazioniCassa.largDisplay = 20;
-    ImpostazioniCassa.largScontrino = 32;
-    OperatoreCorrente.codcommesso = operatore;
-    OperatoreCorrente.dsccommesso = nome;
+    records::PercorsiCassa.dirCassa = dirCassa;
+    records::PercorsiCassa.dbDati = dirCassa + QStringLiteral("dati.mdb");
+    records::PercorsiCassa.fileAxon = dirCassa + QStringLiteral("axon/scontrino.tx");
+    records::ImpostazioniCassa.codutente = 1;
+    records::ImpostazioniCassa.nrcassa = 1;
+    records::ImpostazioniCassa.bannoc = system::oggi().year();
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::epsonFp81;
+    records::ImpostazioniCassa.largDisplay = 20;
+    records::ImpostazioniCassa.largScontrino = 32;
+    records::OperatoreCorrente.codcommesso = operatore;
+    records::OperatoreCorrente.dsccommesso = nome;
 }
 
 // The kill tests' child: the test program run again on one disabled test of
@@ -77,8 +77,8 @@ inline ven02c* schermoDelFiglio(const char* variabile) {
     const QString dirCassa = qEnvironmentVariable(variabile);
     if (dirCassa.isEmpty())
         return nullptr;
-    orologio::imposta(momentoDiProva(), false);
-    config::impostaCartella(dirCassa);
+    system::impostaOrologio(momentoDiProva(), false);
+    system::impostaCartellaConf(dirCassa);
     sessione(dirCassa);
     ven02c& s = forms::schermo<ven02c>();
     s.show();
@@ -87,7 +87,7 @@ inline ven02c* schermoDelFiglio(const char* variabile) {
 
 // A line to ring up: what its producer puts into RigaCorrente.
 struct Voce {
-    int tipo = TipoRecord::rigaArticolo;
+    int tipo = records::TipoRecord::rigaArticolo;
     QString ean;
     QString descrizione;
     std::int64_t prezzo = 0; // cents
@@ -97,12 +97,12 @@ struct Voce {
 
 // Fills RigaCorrente and appends the line through the screen's movim.
 inline void scrivi(ven02c& schermo, const Voce& v, bool modoSconto = false) {
-    RigaCorrente.tiporecord = v.tipo;
-    RigaCorrente.eanrig = v.ean;
-    RigaCorrente.descrizioneRiga = v.descrizione;
-    RigaCorrente.prezzoRiga = v.prezzo;
-    RigaCorrente.quantitaRiga = v.quantita;
-    RigaCorrente.codrep = v.codrep;
+    records::RigaCorrente.tiporecord = v.tipo;
+    records::RigaCorrente.eanrig = v.ean;
+    records::RigaCorrente.descrizioneRiga = v.descrizione;
+    records::RigaCorrente.prezzoRiga = v.prezzo;
+    records::RigaCorrente.quantitaRiga = v.quantita;
+    records::RigaCorrente.codrep = v.codrep;
     schermo.modoSconto = modoSconto;
     schermo.movim();
     schermo.modoSconto = false;
@@ -110,7 +110,7 @@ inline void scrivi(ven02c& schermo, const Voce& v, bool modoSconto = false) {
 
 // An article of the demo catalogue at 1,00, numbered in its description.
 inline Voce articolo(int n, std::int64_t prezzo = 100) {
-    return {TipoRecord::rigaArticolo,
+    return {records::TipoRecord::rigaArticolo,
             QStringLiteral("8001234000011"),
             QStringLiteral("RIGA %1").arg(n),
             prezzo,
@@ -168,7 +168,7 @@ inline ven02c* entraInVendita(const QString& codice, const QString& password) {
 class SalesTest : public ::testing::Test {
 public:
     void SetUp() override {
-        orologio::imposta(momentoDiProva());
+        system::impostaOrologio(momentoDiProva());
         installazione_ = std::make_unique<InstallazioneTemporanea>(true);
         ASSERT_TRUE(installazione_->valida()) << installazione_->errore().toStdString();
         sessione(installazione_->dirCassa());
@@ -178,8 +178,8 @@ public:
         for (forms::Form* f : forms::loadedForms())
             f->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        azzeraRecord();
-        orologio::ripristina();
+        records::azzeraRecord();
+        system::ripristinaOrologio();
     }
 
     // The sales screen, loaded and shown as VENDITA shows it.
@@ -209,8 +209,8 @@ public:
             " eanrig, operatore, tessera, progressivo, bflag3, bflag1, bflag2)"
             " VALUES (?, ?, ?, ?, '09:00:00', 1, 1, 1, 3, 1, 0, ?, '', 1, 'BAR',"
             " '8001234000011', 2, ?, ?, ?, ?, ?)",
-            {bns, bannoc ? bannoc : ImpostazioniCassa.bannoc, bnumer,
-             giorno.isValid() ? giorno : orologio::oggi(), QStringLiteral("RIGA %1").arg(bns),
+            {bns, bannoc ? bannoc : records::ImpostazioniCassa.bannoc, bnumer,
+             giorno.isValid() ? giorno : system::oggi(), QStringLiteral("RIGA %1").arg(bns),
              tessera, progressivo, bflag3, bflag1, bflag2});
     }
 
@@ -225,7 +225,7 @@ protected:
     void SetUp() override {
         Base::SetUp();
         cartella_.emplace(this->installazione_->cartella());
-        azzeraRecord();
+        records::azzeraRecord();
     }
     void TearDown() override {
         Base::TearDown();

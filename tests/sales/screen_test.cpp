@@ -63,9 +63,9 @@ TEST_F(Schermo, TheLoadFillsTheWindowWithTheHomePanel) {
                   {&ven02c::Frame1, true, 0, 3900, 1},
                   {&ven02c::numeri, true, 7500, 3900, 1},
                   {&ven02c::home, true, 0, 6400, 1}});
-    EXPECT_EQ(SelezioneCorrente.chiamante[4], "S");
-    EXPECT_EQ(SelezioneCorrente.chiamante[3], "");
-    EXPECT_EQ(ScontrinoCorrente.sogliaPunti, 10) << "the demo's points rule";
+    EXPECT_EQ(records::SelezioneCorrente.chiamante[4], "S");
+    EXPECT_EQ(records::SelezioneCorrente.chiamante[3], "");
+    EXPECT_EQ(records::ScontrinoCorrente.sogliaPunti, 10) << "the demo's points rule";
     EXPECT_TRUE(s.puntiDoppi) << "a Saturday";
     EXPECT_TRUE(s.promoScontoPerc && s.promoScontoVal);
     EXPECT_EQ(s.tot2w->caption(), "0,00");
@@ -309,8 +309,8 @@ TEST_F(Schermo, TheSerialScannerPortIsOpenWhileTheScreenIsLoaded) {
     TestPrinter scanner;
     ASSERT_TRUE(scanner.pronta()) << scanner.errore().toStdString();
     scanner.installaComePorta(3);
-    ImpostazioniCassa.scannerSeriale = true;
-    ImpostazioniCassa.portaScanner = 3;
+    records::ImpostazioniCassa.scannerSeriale = true;
+    records::ImpostazioniCassa.portaScanner = 3;
     {
         ModalHelper nessunDialogo;
         ven02c& s = apri();
@@ -327,9 +327,10 @@ TEST_F(Schermo, TheSerialScannerPortIsOpenWhileTheScreenIsLoaded) {
 }
 
 TEST_F(Schermo, AScannerPortThatCannotOpenIsToldAndTheScreenWorksOn) {
-    config::scrivi(QStringLiteral("serial/COM4"), installazione_->cartella() + "/nessuna-porta");
-    ImpostazioniCassa.scannerSeriale = true;
-    ImpostazioniCassa.portaScanner = 4;
+    system::scriviConf(QStringLiteral("serial/COM4"),
+                       installazione_->cartella() + "/nessuna-porta");
+    records::ImpostazioniCassa.scannerSeriale = true;
+    records::ImpostazioniCassa.portaScanner = 4;
     ModalHelper dialoghi;
     dialoghi.press("OK");
     ven02c& s = apri();
@@ -338,25 +339,25 @@ TEST_F(Schermo, AScannerPortThatCannotOpenIsToldAndTheScreenWorksOn) {
         "ATTENZIONE!!! Lo scanner non è disponibile: "));
     EXPECT_TRUE(forms::formCaricato<ven02c>());
     scrivi(s, articolo(1));
-    EXPECT_EQ(ScontrinoCorrente.bns, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
 }
 
 TEST_F(Schermo, WithTheScannerOnTheKeyboardThePortIsLeftAlone) {
     TestPrinter scanner;
     scanner.installaComePorta(3);
-    ImpostazioniCassa.portaScanner = 3; // scannerSeriale false
+    records::ImpostazioniCassa.portaScanner = 3; // scannerSeriale false
     ven02c& s = apri();
     EXPECT_FALSE(s.MSComm2.portOpen());
 }
 
 TEST_F(Schermo, TheWithdrawalBoxOpensTheFullKeyboardAndTheUnloadUnloadsTheKeyboards) {
-    ImpostazioniCassa.tastVirt = true;
+    records::ImpostazioniCassa.tastVirt = true;
     ven02c& s = apri();
     s.mostraFunzioni();
     s.mostraDescPrelievo();
     QTest::mouseClick(s.prelw, Qt::LeftButton);
     EXPECT_TRUE(forms::formCaricato<tastiera>());
-    EXPECT_EQ(AggancioTastiera.flagTastiera[7], "S");
+    EXPECT_EQ(records::AggancioTastiera.flagTastiera[7], "S");
     forms::schermo<tastieraNum>().show();
     chiudi();
     EXPECT_FALSE(forms::formCaricato<tastiera>());
@@ -364,7 +365,7 @@ TEST_F(Schermo, TheWithdrawalBoxOpensTheFullKeyboardAndTheUnloadUnloadsTheKeyboa
 }
 
 TEST_F(Schermo, WithoutItsDatabaseTheScreenSaysWhyAndGoes) {
-    PercorsiCassa.dbDati = installazione_->dirCassa() + QStringLiteral("manca.mdb");
+    records::PercorsiCassa.dbDati = installazione_->dirCassa() + QStringLiteral("manca.mdb");
     ModalHelper dialoghi;
     dialoghi.press("OK");
     forms::schermo<ven02c>().show();

@@ -36,7 +36,9 @@ DriverAxonFinto::DriverAxonFinto(const QString& percorsoProgramma, const QString
     scriviScript(percorso_, corpo);
 }
 
-DriverAxonFinto::~DriverAxonFinto() { uccidiCopie(percorso_, avvii()); }
+DriverAxonFinto::~DriverAxonFinto() {
+    uccidiCopie(percorso_, avvii());
+}
 
 QList<QByteArray> DriverAxonFinto::documenti() const {
     QList<QByteArray> elenco;

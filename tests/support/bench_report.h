@@ -60,10 +60,10 @@ inline void scaricaSchermi() {
 inline int eseguiBenchmark(int argc, char** argv, const QDateTime& momento,
                            const std::function<void(const TempiMediani&)>& dopo) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    orologio::fissaZona();
+    system::fissaZona();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    orologio::imposta(momento, false);
+    system::impostaOrologio(momento, false);
     benchmark::Initialize(&argc, argv);
     TempiMediani tempi;
     benchmark::RunSpecifiedBenchmarks(&tempi);

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh, empty orvella.conf folder for the duration of a test: the settings
-// functions (config::valore, config::scrivi) read and write there. The folder
+// functions (system::valoreConf, system::scriviConf) read and write there. The folder
 // set before is restored at the end.
 
 #include "platform/system/config.h"
@@ -11,8 +11,10 @@ namespace orvella::test {
 
 class TempConfig {
 public:
-    TempConfig() : prima_(config::cartella()) { config::impostaCartella(dir_.path() + "/"); }
-    ~TempConfig() { config::impostaCartella(prima_); }
+    TempConfig() : prima_(system::cartellaConf()) {
+        system::impostaCartellaConf(dir_.path() + "/");
+    }
+    ~TempConfig() { system::impostaCartellaConf(prima_); }
     TempConfig(const TempConfig&) = delete;
     TempConfig& operator=(const TempConfig&) = delete;
 

@@ -21,7 +21,7 @@ struct Modello {
 // The database to copy for an installation of this kind, made the first time.
 const Modello& modello(bool demo, const QString& password) {
     static std::map<std::tuple<bool, QString, QDate>, Modello> fatti;
-    const auto chiave = std::make_tuple(demo, password, orologio::oggi());
+    const auto chiave = std::make_tuple(demo, password, system::oggi());
     auto trovato = fatti.find(chiave);
     if (trovato == fatti.end()) {
         Modello nuovo{std::make_unique<QTemporaryDir>(), {}};
@@ -39,7 +39,7 @@ const Modello& modello(bool demo, const QString& password) {
 } // namespace
 
 InstallazioneTemporanea::InstallazioneTemporanea(bool demo, const QString& passwordSupervisore)
-    : cartellaPrecedente_(config::cartella()) {
+    : cartellaPrecedente_(system::cartellaConf()) {
     if (!cartella_.isValid()) {
         errore_ = QStringLiteral("cartella temporanea non creata");
         return;
@@ -60,11 +60,11 @@ InstallazioneTemporanea::InstallazioneTemporanea(bool demo, const QString& passw
         return;
     }
     errore_ = installazione::completaCartella(dirCassa(), demo).errore;
-    config::impostaCartella(dirCassa());
+    system::impostaCartellaConf(dirCassa());
 }
 
 InstallazioneTemporanea::~InstallazioneTemporanea() {
-    config::impostaCartella(cartellaPrecedente_);
+    system::impostaCartellaConf(cartellaPrecedente_);
 }
 
 QString InstallazioneTemporanea::cartella() const {

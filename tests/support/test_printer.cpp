@@ -60,7 +60,7 @@ TestPrinter::~TestPrinter() {
 }
 
 void TestPrinter::installaComePorta(int numero) const {
-    config::scrivi(QStringLiteral("serial/COM%1").arg(numero), percorso_);
+    system::scriviConf(QStringLiteral("serial/COM%1").arg(numero), percorso_);
 }
 
 void TestPrinter::leggi() {

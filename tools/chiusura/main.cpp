@@ -15,12 +15,12 @@
 // Exit status: 0 done, 1 the closing failed and the database is unchanged
 // (the cause is written on standard error).
 
-#include "platform/system/clock.h"
 #include "core/db/database.h"
 #include "core/db/schema_names.h"
 #include "core/db/sql_testo.h"
 #include "core/db/transazione.h"
 #include "core/records/journal_flags.h"
+#include "platform/system/clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,21 +35,21 @@ using namespace orvella;
 std::string colonneGiornale(db::Database& database) {
     std::string elenco;
     for (const db::Colonna& c : database.infoTabella(db::movimenti::tabella).colonne) {
-        elenco += (elenco.empty() ? "" : ", ") + db::testo::identificatore(c.nome);
+        elenco += (elenco.empty() ? "" : ", ") + db::identificatore(c.nome);
     }
     return elenco;
 }
 
 std::int64_t chiudi(db::Database& database) {
     const std::string colonne = colonneGiornale(database);
-    const db::Valore chiuso(FlagMovimenti::bflag3Chiuso);
+    const db::Valore chiuso(records::FlagMovimenti::bflag3Chiuso);
     db::Transazione transazione(database);
     const std::int64_t righe =
         database.exec("INSERT INTO venmo (" + colonne + ") SELECT " + colonne +
                           " FROM movimenti WHERE bflag3 = ? ORDER BY rowid",
                       {chiuso});
     database.exec("DELETE FROM movimenti WHERE bflag3 = ?", {chiuso});
-    const db::Valore adesso(orologio::adesso());
+    const db::Valore adesso(system::adesso());
     if (database.exec("UPDATE info SET dataOra = ? WHERE codInfo = 1", {adesso}) == 0) {
         database.exec("INSERT INTO info (codInfo, descrizione, dataOra, par1) "
                       "VALUES (1, 'CHIUSURA FISCALE', ?, 0)",

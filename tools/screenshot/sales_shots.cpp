@@ -1,8 +1,8 @@
 #include "sales_shots.h"
 
 #include "capture.h"
-#include "sales/sales_screen.h"
 #include "core/db/query.h"
+#include "sales/sales_screen.h"
 #include "shell/home_screen.h"
 
 #include <QCoreApplication>
@@ -75,12 +75,12 @@ void battiRighe(ven02c& s) {
                        " ORDER BY desart LIMIT 7");
     double quantita = 1;
     while (articoli.next()) {
-        RigaCorrente.tiporecord = TipoRecord::rigaArticolo;
-        RigaCorrente.eanrig = articoli.valore(0).testo();
-        RigaCorrente.descrizioneRiga = articoli.valore(1).testo();
-        RigaCorrente.prezzoRiga = articoli.valore(2).centesimi();
-        RigaCorrente.codrep = static_cast<int>(articoli.valore(3).intero());
-        RigaCorrente.quantitaRiga = quantita;
+        records::RigaCorrente.tiporecord = records::TipoRecord::rigaArticolo;
+        records::RigaCorrente.eanrig = articoli.valore(0).testo();
+        records::RigaCorrente.descrizioneRiga = articoli.valore(1).testo();
+        records::RigaCorrente.prezzoRiga = articoli.valore(2).centesimi();
+        records::RigaCorrente.codrep = static_cast<int>(articoli.valore(3).intero());
+        records::RigaCorrente.quantitaRiga = quantita;
         s.movim();
         quantita = quantita == 1 ? 2 : 1;
     }
@@ -107,7 +107,7 @@ bool drawSales(const QString& variant, const QString& file) {
         return false;
     ven02c& s = forms::schermo<ven02c>();
     // The pictures send nothing to a printer's display.
-    ImpostazioniCassa.tipoporta = TipoPorta::epsonFp81;
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::epsonFp81;
     battiRighe(s);
     scelto->mostra(s);
     QCoreApplication::processEvents();

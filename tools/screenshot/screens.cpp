@@ -1,6 +1,7 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
 #include "capture.h"
+#include "core/records/records.h"
 #include "installazione.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
@@ -11,7 +12,6 @@
 #include "shell/keyboard.h"
 #include "shell/login_screen.h"
 #include "shell/message_box.h"
-#include "core/records/records.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,14 +88,14 @@ bool demoInstallation() {
     static const bool made =
         folder.isValid() &&
         installazione::creaInstallazione(folder.path(), QStringLiteral("1234"), true).riuscito();
-    orologio::imposta(QDateTime(QDate(2026, 3, 14), QTime(10, 25, 30)));
+    system::impostaOrologio(QDateTime(QDate(2026, 3, 14), QTime(10, 25, 30)));
     return made && QDir::setCurrent(folder.path());
 }
 
 void logIn(const QString& variant) {
     const bool cashier = variant == QLatin1String("cassiere");
-    OperatoreCorrente.codcommesso = cashier ? 2 : 1;
-    OperatoreCorrente.dsccommesso = cashier ? "CASSIERE" : "SUPERVISORE";
+    records::OperatoreCorrente.codcommesso = cashier ? 2 : 1;
+    records::OperatoreCorrente.dsccommesso = cashier ? "CASSIERE" : "SUPERVISORE";
 }
 
 bool drawLogin(const QString& variant, const QString& file) {

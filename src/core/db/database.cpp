@@ -79,7 +79,7 @@ struct Finalizza {
 
 int InfoTabella::posizione(std::string_view campo) const {
     for (std::size_t i = 0; i < colonne.size(); ++i) {
-        if (testo::stessoNome(colonne[i].nome, campo)) {
+        if (stessoNome(colonne[i].nome, campo)) {
             return static_cast<int>(i);
         }
     }
@@ -167,7 +167,7 @@ void Database::imposta() {
     }
     if (opzioni_.scrittura) {
         const Valore modo = valore("PRAGMA journal_mode=WAL");
-        if (!testo::stessoNome(modo.testoUtf8(), "wal")) {
+        if (!stessoNome(modo.testoUtf8(), "wal")) {
             throw Errore(Codice::Sql, "Il database " + percorsoUtf8_ +
                                           " non accetta il giornale WAL (modo " + modo.testoUtf8() +
                                           ")");
@@ -260,7 +260,7 @@ Istruzione Database::istruzione(std::string_view sql) {
         throw Errore(Codice::Uso, "Istruzione SQL vuota per il database " + percorsoUtf8_);
     }
     const std::string_view dopo(resto, static_cast<std::size_t>(sql.data() + sql.size() - resto));
-    if (!testo::senzaSpazi(dopo).empty()) {
+    if (!senzaSpazi(dopo).empty()) {
         sqlite3_stmt* seconda = nullptr;
         sqlite3_prepare_v2(conn_, dopo.data(), static_cast<int>(dopo.size()), &seconda, nullptr);
         const bool altraIstruzione = seconda != nullptr;
@@ -305,9 +305,9 @@ void Database::controllaTransazione() const {
 }
 
 void Database::schemaForseCambiato(std::string_view sql) {
-    const std::string_view t = testo::senzaSpazi(sql);
+    const std::string_view t = senzaSpazi(sql);
     for (std::string_view parola : {"CREATE", "ALTER", "DROP"}) {
-        if (t.size() > parola.size() && testo::stessoNome(t.substr(0, parola.size()), parola)) {
+        if (t.size() > parola.size() && stessoNome(t.substr(0, parola.size()), parola)) {
             tabelle_.clear();
             return;
         }
@@ -336,7 +336,7 @@ Valore Database::valore(std::string_view sql, const Parametri& parametri) {
 void Database::eseguiScript(std::string_view sql) {
     controllaTransazione();
     std::string_view resto = sql;
-    while (!testo::senzaSpazi(resto).empty()) {
+    while (!senzaSpazi(resto).empty()) {
         sqlite3_stmt* grezza = nullptr;
         const char* dopo = nullptr;
         const int rc =
@@ -394,7 +394,7 @@ const InfoTabella& Database::infoTabella(std::string_view tabella) {
             c.nome = st.colonna(0).testoUtf8();
             c.tipo = st.colonna(1).testoUtf8();
             c.larghezza = larghezzaDichiarata(c.tipo);
-            c.indice = st.intero(2) == 1 && testo::stessoNome(c.tipo, "INTEGER");
+            c.indice = st.intero(2) == 1 && stessoNome(c.tipo, "INTEGER");
             campiChiave += st.intero(2) > 0 ? 1 : 0;
             info.colonne.push_back(std::move(c));
         }

@@ -35,7 +35,7 @@ Valore Query::valore(int posizione) const {
 
 Valore Query::campo(std::string_view nome) const {
     for (int i = 0; i < st_.colonne(); ++i) {
-        if (testo::stessoNome(st_.nomeColonna(i), nome)) {
+        if (stessoNome(st_.nomeColonna(i), nome)) {
             return valore(i);
         }
     }

@@ -233,12 +233,12 @@ bool Recordset::seek(std::string_view campo, const Valore& valore) {
     senzaModifica("seek");
     detail::SorgenteTabella& t = tabella("seek");
     const int p = t.info().posizione(campo);
-    if (!testo::stessoNome(campo, "rowid") &&
+    if (!stessoNome(campo, "rowid") &&
         (p < 0 || !t.info().colonne[static_cast<std::size_t>(p)].indice)) {
         throw Errore(Codice::Uso, "seek: il campo " + std::string(campo) + " della tabella " +
                                       t.info().nome + " non ha un indice");
     }
-    trovata(t.trova(testo::identificatore(campo) + " = ?", {valore}, nullptr, letta_));
+    trovata(t.trova(identificatore(campo) + " = ?", {valore}, nullptr, letta_));
     return !noMatch_;
 }
 
@@ -260,7 +260,7 @@ QString Recordset::nomeCampo(int posizione) {
 int Recordset::posizioneCampo(std::string_view nome) {
     const auto& nomi = sorgente_->nomi();
     for (std::size_t i = 0; i < nomi.size(); ++i) {
-        if (testo::stessoNome(nomi[i], nome)) {
+        if (stessoNome(nomi[i], nome)) {
             return static_cast<int>(i);
         }
     }
@@ -344,7 +344,7 @@ void Recordset::setCampo(std::string_view nome, const Valore& valore) {
     Valore scritto = valore;
     const int larghezza = info.colonne[static_cast<std::size_t>(p)].larghezza;
     if (const std::string* t = valore.seTesto(); t && larghezza > 0) {
-        const std::string_view tagliato = testo::tagliaUtf8(*t, larghezza);
+        const std::string_view tagliato = tagliaUtf8(*t, larghezza);
         if (tagliato.size() != t->size()) {
             scritto = Valore(tagliato);
         }

@@ -75,7 +75,7 @@
 //   articoli.addNew();                     // or edit() for the current row
 //   articoli.setCampo("eanare", codice);
 //   articoli.setCentesimi("przpub", 1250); // 12,50 euro into a REAL amount field
-//   articoli.setCampo("bdator", orologio::oggi());
+//   articoli.setCampo("bdator", system::oggi());
 //   articoli.update();                     // INSERT / UPDATE ... WHERE rowid = ?
 // setCampo takes the table's field names. A text longer than its field's
 // declared width (VARCHAR(n)) is cut to n characters. Fields not set keep

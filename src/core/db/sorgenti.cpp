@@ -31,7 +31,7 @@ std::pair<std::string_view, std::string_view> ultimaParola(std::string_view t) {
         prima != ')' && prima != '"' && prima != '`' && prima != '\'') {
         return {{}, t};
     }
-    return {t.substr(j), testo::senzaSpazi(t.substr(0, j))};
+    return {t.substr(j), senzaSpazi(t.substr(0, j))};
 }
 
 // The top-level parts of a list separated by commas (commas inside brackets,
@@ -85,7 +85,7 @@ std::string elencoCampi(const InfoTabella& info, const SorgenteTabella::Campi& c
         if (i > 0) {
             s += separatore;
         }
-        s += testo::identificatore(info.colonne[static_cast<std::size_t>(campi[i].first)].nome);
+        s += identificatore(info.colonne[static_cast<std::size_t>(campi[i].first)].nome);
         s += dopoOgnuno;
     }
     return s;
@@ -94,22 +94,22 @@ std::string elencoCampi(const InfoTabella& info, const SorgenteTabella::Campi& c
 } // namespace
 
 std::vector<TermineOrdine> terminiOrdine(std::string_view ordine) {
-    const std::string_view elenco = testo::senzaParolaIniziale(ordine, "ORDER BY");
+    const std::string_view elenco = senzaParolaIniziale(ordine, "ORDER BY");
     std::vector<TermineOrdine> termini;
-    if (testo::senzaSpazi(elenco).empty()) {
+    if (senzaSpazi(elenco).empty()) {
         return termini;
     }
     for (std::string_view parte : partiSeparate(elenco)) {
-        std::string_view t = testo::senzaSpazi(parte);
+        std::string_view t = senzaSpazi(parte);
         bool ascendente = true;
         auto [parola, resto] = ultimaParola(t);
-        if (testo::stessoNome(parola, "DESC")) {
+        if (stessoNome(parola, "DESC")) {
             ascendente = false;
             t = resto;
-        } else if (testo::stessoNome(parola, "ASC")) {
+        } else if (stessoNome(parola, "ASC")) {
             t = resto;
-        } else if (testo::stessoNome(parola, "FIRST") || testo::stessoNome(parola, "LAST")) {
-            if (testo::stessoNome(ultimaParola(resto).first, "NULLS")) {
+        } else if (stessoNome(parola, "FIRST") || stessoNome(parola, "LAST")) {
+            if (stessoNome(ultimaParola(resto).first, "NULLS")) {
                 throw Errore(Codice::Uso, "Un record set non si ordina con NULLS FIRST/LAST: " +
                                               std::string(ordine));
             }
@@ -139,11 +139,10 @@ void SorgenteTabella::Richiesta::perRowid(std::int64_t r) {
 }
 
 SorgenteTabella::SorgenteTabella(Database& db, Tabella tabella)
-    : db_(db), info_(db.infoTabella(tabella.nome)), nomeSql_(testo::identificatore(tabella.nome)),
-      dove_(testo::senzaParolaIniziale(tabella.dove, "WHERE")),
-      parametri_(std::move(tabella.parametri)), soloRigheEsistenti_(tabella.soloRigheEsistenti),
-      termini_(terminiOrdine(tabella.ordine)) {
-    const std::string_view colonne = testo::senzaSpazi(tabella.colonne);
+    : db_(db), info_(db.infoTabella(tabella.nome)), nomeSql_(identificatore(tabella.nome)),
+      dove_(senzaParolaIniziale(tabella.dove, "WHERE")), parametri_(std::move(tabella.parametri)),
+      soloRigheEsistenti_(tabella.soloRigheEsistenti), termini_(terminiOrdine(tabella.ordine)) {
+    const std::string_view colonne = senzaSpazi(tabella.colonne);
     testa_ = "SELECT rowid";
     ordineAvanti_ = " ORDER BY ";
     ordineIndietro_ = " ORDER BY ";

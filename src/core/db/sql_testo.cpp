@@ -1,6 +1,6 @@
 #include "core/db/sql_testo.h"
 
-namespace orvella::db::testo {
+namespace orvella::db {
 namespace {
 
 char minuscola(char c) {
@@ -88,4 +88,4 @@ std::string_view senzaParolaIniziale(std::string_view testo, std::string_view pa
     return senzaSpazi(t.substr(i));
 }
 
-} // namespace orvella::db::testo
+} // namespace orvella::db

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvella::db::testo {
+namespace orvella::db {
 
 // A table or field name as a quoted SQL identifier: "società" -> "\"società\"".
 std::string identificatore(std::string_view nome);
@@ -22,4 +22,4 @@ std::string_view senzaSpazi(std::string_view testo);
 // The text after a leading keyword ("WHERE", "ORDER BY"), if it has one.
 std::string_view senzaParolaIniziale(std::string_view testo, std::string_view parola);
 
-} // namespace orvella::db::testo
+} // namespace orvella::db

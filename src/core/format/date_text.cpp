@@ -1,6 +1,6 @@
 #include "core/format/date_text.h"
 
-namespace orvella::formato {
+namespace orvella::format {
 
 // QDate and QTime write these patterns with ASCII digits in every locale.
 
@@ -16,4 +16,4 @@ QString testoOraDuePunti(const QTime& ora) {
     return ora.isValid() ? ora.toString(u"HH:mm:ss") : QString();
 }
 
-} // namespace orvella::formato
+} // namespace orvella::format

@@ -13,10 +13,10 @@
 #include <QString>
 #include <QTime>
 
-namespace orvella::formato {
+namespace orvella::format {
 
 QString testoData(const QDate& data);
 QString testoOra(const QTime& ora);
 QString testoOraDuePunti(const QTime& ora);
 
-} // namespace orvella::formato
+} // namespace orvella::format

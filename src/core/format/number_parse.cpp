@@ -2,7 +2,7 @@
 
 #include "core/format/number_text.h"
 
-namespace orvella::formato {
+namespace orvella::format {
 namespace {
 
 bool cifra(QChar c) {
@@ -151,4 +151,4 @@ double numeroDecimale(const QString& testo) {
     return numeroIniziale(testo.contains(u',') ? numeroSql(testo) : testo);
 }
 
-} // namespace orvella::formato
+} // namespace orvella::format

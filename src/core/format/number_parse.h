@@ -32,7 +32,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvella::formato {
+namespace orvella::format {
 
 double numeroIniziale(const QString& testo);
 std::optional<double> numeroItaliano(const QString& testo);
@@ -40,4 +40,4 @@ std::optional<std::int64_t> importoItaliano(const QString& testo);
 std::optional<std::int64_t> centesimiInEuro(const QString& testo);
 double numeroDecimale(const QString& testo);
 
-} // namespace orvella::formato
+} // namespace orvella::format

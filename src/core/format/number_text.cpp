@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace orvella::formato {
+namespace orvella::format {
 namespace {
 
 // The digits of `valore`, without sign.
@@ -92,4 +92,4 @@ QString numeroSql(const QString& testo) {
     return risultato;
 }
 
-} // namespace orvella::formato
+} // namespace orvella::format

@@ -20,7 +20,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orvella::formato {
+namespace orvella::format {
 
 QString testoImporto(std::int64_t centesimi);
 QString testoImportoADestra(std::int64_t centesimi, int larghezza);
@@ -30,4 +30,4 @@ QString testoQuantita(double quantita);
 QString numeroSql(double valore);
 QString numeroSql(const QString& testo);
 
-} // namespace orvella::formato
+} // namespace orvella::format

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace orvella::formato {
+namespace orvella::format {
 namespace {
 
 // `valore` as the nearest decimal of 15 significant digits.
@@ -39,4 +39,4 @@ double euroDaCentesimi(std::int64_t centesimi) {
     return static_cast<double>(centesimi) / 100.0;
 }
 
-} // namespace orvella::formato
+} // namespace orvella::format

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-namespace orvella::formato {
+namespace orvella::format {
 
 // The nearest whole number to `valore`, an exact half away from zero.
 std::int64_t arrotonda(double valore);
@@ -29,4 +29,4 @@ std::int64_t centesimiDaEuro(double euro);
 // Cents as euro, for a REAL column of the database.
 double euroDaCentesimi(std::int64_t centesimi);
 
-} // namespace orvella::formato
+} // namespace orvella::format

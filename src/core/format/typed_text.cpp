@@ -21,7 +21,7 @@ bool soloCifre(const QString& testo) {
 }
 
 QString completaData(const QString& testo) {
-    return testo.left(2) + u'/' + testo.mid(2, 2) + u'/' + QString::number(orologio::oggi().year());
+    return testo.left(2) + u'/' + testo.mid(2, 2) + u'/' + QString::number(system::oggi().year());
 }
 
 } // namespace orvella::format

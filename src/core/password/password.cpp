@@ -1,8 +1,7 @@
 #include "core/password/password.h"
 
-#include <sodium.h>
-
 #include <QByteArray>
+#include <sodium.h>
 #include <stdexcept>
 
 namespace orvella::password {
@@ -22,9 +21,9 @@ QString hashTesto(const QString& testo) {
     avviaSodium();
     const QByteArray chiaro = testo.toUtf8();
     char risultato[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(risultato, chiaro.constData(), static_cast<unsigned long long>(chiaro.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (crypto_pwhash_str(
+            risultato, chiaro.constData(), static_cast<unsigned long long>(chiaro.size()),
+            crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         throw std::runtime_error("out of memory while hashing a password");
     }
     return QString::fromLatin1(risultato);
@@ -50,9 +49,13 @@ bool uguali(const QString& a, const QString& b) {
 
 } // namespace
 
-QString formaLogin(const QString& testo) { return testo.left(10).leftJustified(10, QLatin1Char(' ')); }
+QString formaLogin(const QString& testo) {
+    return testo.left(10).leftJustified(10, QLatin1Char(' '));
+}
 
-bool eHash(const QString& memorizzato) { return memorizzato.startsWith(QLatin1String("$argon2")); }
+bool eHash(const QString& memorizzato) {
+    return memorizzato.startsWith(QLatin1String("$argon2"));
+}
 
 Hash hashDi(const QString& password) {
     return Hash{hashTesto(formaLogin(password)), hashTesto(password)};

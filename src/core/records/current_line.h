@@ -24,7 +24,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiRigaCorrente {
     int tiporecord = 0;
@@ -41,4 +41,4 @@ struct DatiRigaCorrente {
 
 extern DatiRigaCorrente RigaCorrente;
 
-} // namespace orvella
+} // namespace orvella::records

@@ -11,7 +11,7 @@
 
 #include "core/records/fixed_text.h"
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiOperatoreCorrente {
     int codcommesso = 0;
@@ -23,4 +23,4 @@ struct DatiOperatoreCorrente {
 
 extern DatiOperatoreCorrente OperatoreCorrente;
 
-} // namespace orvella
+} // namespace orvella::records

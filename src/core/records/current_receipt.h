@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiScontrinoCorrente {
     int bnumer = 0;
@@ -37,4 +37,4 @@ struct DatiScontrinoCorrente {
 
 extern DatiScontrinoCorrente ScontrinoCorrente;
 
-} // namespace orvella
+} // namespace orvella::records

@@ -22,7 +22,7 @@
 #include <QString>
 #include <array>
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiSelezioneCorrente {
     int codcliente = 0;
@@ -39,4 +39,4 @@ struct DatiSelezioneCorrente {
 
 extern DatiSelezioneCorrente SelezioneCorrente;
 
-} // namespace orvella
+} // namespace orvella::records

@@ -17,7 +17,7 @@
 
 #include <QString>
 
-namespace orvella {
+namespace orvella::records {
 
 template <int N> class TestoFisso {
     static_assert(N > 0, "a fixed-width text has at least one character");
@@ -73,4 +73,4 @@ private:
     QString riempito_;
 };
 
-} // namespace orvella
+} // namespace orvella::records

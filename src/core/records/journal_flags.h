@@ -7,7 +7,7 @@
 //   bflag3  "P" pending (every new line)   "S" closed: printed at closing,
 //           annulled, or its drawer document printed
 
-namespace orvella::FlagMovimenti {
+namespace orvella::records::FlagMovimenti {
 
 inline constexpr const char* bflag1Annullato = "A";
 inline constexpr const char* bflag2Sospeso = "S";
@@ -21,4 +21,4 @@ inline constexpr const char* sqlPendente = "bflag3 = 'P'";
 inline constexpr const char* sqlNeAnnullataNeSospesa =
     "(bflag1 IS NULL OR bflag1 <> 'A') AND (bflag2 IS NULL OR bflag2 <> 'S')";
 
-} // namespace orvella::FlagMovimenti
+} // namespace orvella::records::FlagMovimenti

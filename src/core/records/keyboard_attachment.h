@@ -18,7 +18,7 @@
 #include <QWidget>
 #include <array>
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiAggancioTastiera {
     static constexpr int numeroSlot = 51;
@@ -36,4 +36,4 @@ struct DatiAggancioTastiera {
 
 extern DatiAggancioTastiera AggancioTastiera;
 
-} // namespace orvella
+} // namespace orvella::records

@@ -7,7 +7,7 @@
 //   RigaCorrente.eanrig = TipoRecord::totale.eanrig;
 //   RigaCorrente.descrizioneRiga = TipoRecord::totale.descrizione;
 
-namespace orvella::TipoRecord {
+namespace orvella::records::TipoRecord {
 
 // Sale lines: a department key (eanrig the department number) and an article
 // (also an offer's discount or gift line).
@@ -65,4 +65,4 @@ constexpr bool nelTotaleScontrino(int tiporecord) {
     return tiporecord < 10 || tiporecord == rigaAcconto;
 }
 
-} // namespace orvella::TipoRecord
+} // namespace orvella::records::TipoRecord

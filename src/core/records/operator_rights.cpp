@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QStringList>
 
-namespace orvella {
+namespace orvella::records {
 namespace {
 
 // Position of `colonna` in colonneDiritti, or -1.
@@ -42,4 +42,4 @@ bool DatiDirittiOperatore::consentito(const QString& colonna) const {
     return rigaTrovata_ && consentiti_[static_cast<std::size_t>(i)];
 }
 
-} // namespace orvella
+} // namespace orvella::records

@@ -16,7 +16,7 @@
 #include <QVariantMap>
 #include <array>
 
-namespace orvella {
+namespace orvella::records {
 
 // The right columns of commessi, in the order of the operator screen's boxes.
 inline constexpr std::array<const char*, 43> colonneDiritti = {
@@ -84,4 +84,4 @@ private:
     bool rigaTrovata_ = false;
 };
 
-} // namespace orvella
+} // namespace orvella::records

@@ -15,7 +15,7 @@
 
 #include <QString>
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiPercorsiCassa {
     QString unita;
@@ -30,4 +30,4 @@ struct DatiPercorsiCassa {
 
 extern DatiPercorsiCassa PercorsiCassa;
 
-} // namespace orvella
+} // namespace orvella::records

@@ -1,6 +1,6 @@
 #include "core/records/printer_type.h"
 
-namespace orvella::TipoPorta {
+namespace orvella::records::TipoPorta {
 
 QString daCampo(const QVariant& campo) {
     if (campo.isNull()) {
@@ -9,4 +9,4 @@ QString daCampo(const QVariant& campo) {
     return campo.toString();
 }
 
-} // namespace orvella::TipoPorta
+} // namespace orvella::records::TipoPorta

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace orvella::TipoPorta {
+namespace orvella::records::TipoPorta {
 
 inline constexpr const char* customSeriale = "1"; // XON/XOFF CUSTOM on a serial port
 inline constexpr const char* epsonFp81 = "2";     // EPSON FP81: nothing is sent
@@ -16,4 +16,4 @@ inline constexpr const char* xonxoff = "4";       // plain XON/XOFF on a serial 
 // The type read from the field utenti.tipoporta: a Null field reads as "1".
 QString daCampo(const QVariant& campo);
 
-} // namespace orvella::TipoPorta
+} // namespace orvella::records::TipoPorta

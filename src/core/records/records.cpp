@@ -1,6 +1,6 @@
 #include "core/records/records.h"
 
-namespace orvella {
+namespace orvella::records {
 
 DatiPercorsiCassa PercorsiCassa;
 DatiImpostazioniCassa ImpostazioniCassa;
@@ -20,4 +20,4 @@ void azzeraRecord() {
     AggancioTastiera.azzera();
 }
 
-} // namespace orvella
+} // namespace orvella::records

@@ -22,10 +22,10 @@
 #include "core/records/printer_type.h"
 #include "core/records/till_settings.h"
 
-namespace orvella {
+namespace orvella::records {
 
 // Every record of the program back to its values at program start (a new
 // session, a test).
 void azzeraRecord();
 
-} // namespace orvella
+} // namespace orvella::records

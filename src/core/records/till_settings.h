@@ -24,7 +24,7 @@
 
 #include "core/records/fixed_text.h"
 
-namespace orvella {
+namespace orvella::records {
 
 struct DatiImpostazioniCassa {
     int codutente = 0;
@@ -47,4 +47,4 @@ struct DatiImpostazioniCassa {
 
 extern DatiImpostazioniCassa ImpostazioniCassa;
 
-} // namespace orvella
+} // namespace orvella::records

@@ -147,7 +147,7 @@ void MSComm::setTimeLimit(int millisecondi) {
 }
 
 QString MSComm::device() const {
-    return portOpen() ? dispositivo_ : config::dispositivoSeriale(numero_);
+    return portOpen() ? dispositivo_ : system::dispositivoSeriale(numero_);
 }
 
 bool MSComm::applicaImpostazioni() {
@@ -224,7 +224,7 @@ bool MSComm::setPortOpen(bool aperta) {
         return ok;
     }
 
-    dispositivo_ = config::dispositivoSeriale(numero_);
+    dispositivo_ = system::dispositivoSeriale(numero_);
     const QByteArray percorso = dispositivo_.toLocal8Bit();
     const int fd = ::open(percorso.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -4,7 +4,7 @@
 // serial barcode scanner (`MSComm2`, 2400 baud). Each screen holds its own.
 //
 // Port number N is the device `serial/COMN` of orvella.conf, else /dev/ttyS<N-1>
-// (config::dispositivoSeriale); the device is looked up when the port opens.
+// (system::dispositivoSeriale); the device is looked up when the port opens.
 //
 // Built on termios directly (not QSerialPort): the descriptor is non-blocking,
 // a write waits for room with poll() and nothing else, so every wait has a

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace orvella::orologio {
+namespace orvella::system {
 namespace {
 
 struct Impostazione {
@@ -43,7 +43,7 @@ QTime oraAttuale() {
     return adesso().time();
 }
 
-void imposta(const QDateTime& quando, bool ferma) {
+void impostaOrologio(const QDateTime& quando, bool ferma) {
     Impostazione imp;
     imp.base = quando;
     imp.ferma = ferma;
@@ -51,7 +51,7 @@ void imposta(const QDateTime& quando, bool ferma) {
     impostazione() = imp;
 }
 
-void ripristina() {
+void ripristinaOrologio() {
     impostazione().reset();
 }
 
@@ -60,4 +60,4 @@ void fissaZona() {
         qputenv("TZ", ":/etc/localtime");
 }
 
-} // namespace orvella::orologio
+} // namespace orvella::system

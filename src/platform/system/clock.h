@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QTime>
 
-namespace orvella::orologio {
+namespace orvella::system {
 
 // Local date and time, to the second.
 QDateTime adesso();
@@ -14,10 +14,10 @@ QDate oggi();
 QTime oraAttuale();
 
 // For tests and tools: from now on the clock starts from `quando` and runs on
-// with real time; `ferma` stops it there. `ripristina` goes back to the system
+// with real time; `ferma` stops it there. `ripristinaOrologio` goes back to the system
 // clock.
-void imposta(const QDateTime& quando, bool ferma = true);
-void ripristina();
+void impostaOrologio(const QDateTime& quando, bool ferma = true);
+void ripristinaOrologio();
 
 // Called once at the start of a program, before any thread: names the
 // system's time zone file in TZ when TZ is not set. Without it the C library
@@ -26,4 +26,4 @@ void ripristina();
 // runs, and Qt treats this value as the system zone.
 void fissaZona();
 
-} // namespace orvella::orologio
+} // namespace orvella::system

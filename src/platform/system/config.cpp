@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSettings>
 
-namespace orvella::config {
+namespace orvella::system {
 namespace {
 
 QString& cartellaCorrente() {
@@ -14,35 +14,41 @@ QString& cartellaCorrente() {
 
 } // namespace
 
-void impostaCartella(const QString& dirCassa) { cartellaCorrente() = dirCassa; }
+void impostaCartellaConf(const QString& dirCassa) {
+    cartellaCorrente() = dirCassa;
+}
 
-QString cartella() { return cartellaCorrente(); }
+QString cartellaConf() {
+    return cartellaCorrente();
+}
 
-QString percorsoFile() { return QDir(cartellaCorrente()).filePath(QStringLiteral("orvella.conf")); }
+QString percorsoConf() {
+    return QDir(cartellaCorrente()).filePath(QStringLiteral("orvella.conf"));
+}
 
-QString valore(const QString& chiave) {
+QString valoreConf(const QString& chiave) {
     if (cartellaCorrente().isEmpty()) {
         return {};
     }
-    QSettings file(percorsoFile(), QSettings::IniFormat);
+    QSettings file(percorsoConf(), QSettings::IniFormat);
     return file.value(chiave).toString();
 }
 
 QString dispositivoSeriale(int numero) {
-    const QString scelto = valore(QStringLiteral("serial/COM%1").arg(numero)).trimmed();
+    const QString scelto = valoreConf(QStringLiteral("serial/COM%1").arg(numero)).trimmed();
     if (!scelto.isEmpty()) {
         return scelto;
     }
     return QStringLiteral("/dev/ttyS%1").arg(numero - 1);
 }
 
-void scrivi(const QString& chiave, const QString& nuovo) {
+void scriviConf(const QString& chiave, const QString& nuovo) {
     {
-        QSettings file(percorsoFile(), QSettings::IniFormat);
+        QSettings file(percorsoConf(), QSettings::IniFormat);
         file.setValue(chiave, nuovo);
         file.sync();
     }
-    QFile::setPermissions(percorsoFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(percorsoConf(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-} // namespace orvella::config
+} // namespace orvella::system

@@ -13,21 +13,21 @@
 #include <QString>
 #include <QStringList>
 
-namespace orvella::config {
+namespace orvella::system {
 
 // The installation folder (PercorsiCassa.dirCassa, ending in '/') whose
 // orvella.conf the functions below read. Set by the login screen at start-up.
-void impostaCartella(const QString& dirCassa);
-QString cartella();
-QString percorsoFile();
+void impostaCartellaConf(const QString& dirCassa);
+QString cartellaConf();
+QString percorsoConf();
 
 // A value of the file ("gruppo/chiave"), empty when missing.
-QString valore(const QString& chiave);
+QString valoreConf(const QString& chiave);
 
 // The device of serial port `numero`: serial/COM<n>, else /dev/ttyS<n-1>.
 QString dispositivoSeriale(int numero);
 
 // Writes a value (used by the set-up tool and by tests); keeps mode 0600.
-void scrivi(const QString& chiave, const QString& valore);
+void scriviConf(const QString& chiave, const QString& valore);
 
-} // namespace orvella::config
+} // namespace orvella::system

@@ -42,7 +42,7 @@ QString chiave(Uscita uscita) {
 }
 
 bool esci(Uscita uscita, QString* errore, std::chrono::milliseconds attesa) {
-    const QString comando = config::valore(chiave(uscita)).trimmed();
+    const QString comando = system::valoreConf(chiave(uscita)).trimmed();
     if (comando.isEmpty()) {
         return fallisci(errore,
                         QStringLiteral("nessun comando di %1 impostato (%2 in orvella.conf)")

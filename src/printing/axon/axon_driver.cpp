@@ -1,19 +1,20 @@
 #include "printing/axon/axon_driver.h"
 
-#include "platform/process/processes.h"
 #include "core/records/paths.h"
+#include "platform/process/processes.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace orvella::stampa::axon {
+namespace orvella::printing::axon {
 
 QString percorsoDriver() {
-    return QDir(PercorsiCassa.unita).filePath(QStringLiteral("programmi/axon/axonfpid.exe"));
+    return QDir(records::PercorsiCassa.unita)
+        .filePath(QStringLiteral("programmi/axon/axonfpid.exe"));
 }
 
 QString percorsoDriverRiprova() {
-    return QDir(PercorsiCassa.unita)
+    return QDir(records::PercorsiCassa.unita)
         .filePath(QStringLiteral("program files/axonfpid/axonfpid.exe"));
 }
 
@@ -23,7 +24,7 @@ void terminaProcessi(const QStringList& nomi, Qt::CaseSensitivity maiuscole) {
     // below the folder the till started in, so a program of the same name
     // that belongs to anything else on the machine is left alone.
     for (const process::Processo& p : process::elenca()) {
-        if (!process::programmaSotto(p, PercorsiCassa.unita)) {
+        if (!process::programmaSotto(p, records::PercorsiCassa.unita)) {
             continue;
         }
         for (const QString& nome : nomi) {
@@ -39,4 +40,4 @@ bool avviaDriverAxon(const QString& percorso, QString* errore) {
     return process::avvia(percorso, {}, QFileInfo(percorso).absolutePath(), errore);
 }
 
-} // namespace orvella::stampa::axon
+} // namespace orvella::printing::axon

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace orvella::stampa::axon {
+namespace orvella::printing::axon {
 
 // The name part its running processes are known by.
 inline constexpr char nomeDriver[] = "axonFPiD.exe";
@@ -32,4 +32,4 @@ void terminaProcessi(const QStringList& nomi, Qt::CaseSensitivity maiuscole = Qt
 // when it cannot be started (missing or not executable).
 bool avviaDriverAxon(const QString& percorso, QString* errore = nullptr);
 
-} // namespace orvella::stampa::axon
+} // namespace orvella::printing::axon

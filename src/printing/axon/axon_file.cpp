@@ -12,7 +12,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-namespace orvella::stampa::axon {
+namespace orvella::printing::axon {
 namespace {
 
 // A descriptor that closes itself.
@@ -53,9 +53,9 @@ bool attendiRimozione(const QString& percorso, int millisecondi) {
 } // namespace
 
 QString percorsoFile() {
-    return PercorsiCassa.fileAxon.isEmpty()
-               ? PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx")
-               : PercorsiCassa.fileAxon;
+    return records::PercorsiCassa.fileAxon.isEmpty()
+               ? records::PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx")
+               : records::PercorsiCassa.fileAxon;
 }
 
 QString cartella() {
@@ -113,4 +113,4 @@ Esito scriviDocumento(const QList<Record>& records, Genere genere) {
     return Esito::inviato();
 }
 
-} // namespace orvella::stampa::axon
+} // namespace orvella::printing::axon

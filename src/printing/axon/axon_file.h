@@ -21,7 +21,7 @@
 #include <QList>
 #include <QString>
 
-namespace orvella::stampa::axon {
+namespace orvella::printing::axon {
 
 inline constexpr int attesaPresaMs = 3000;
 
@@ -41,4 +41,4 @@ bool preparaCartella(QString* errore = nullptr);
 // Writes one document (its records in order).
 Esito scriviDocumento(const QList<Record>& records, Genere genere = Genere::Documento);
 
-} // namespace orvella::stampa::axon
+} // namespace orvella::printing::axon

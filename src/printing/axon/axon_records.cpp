@@ -1,12 +1,11 @@
 #include "printing/axon/axon_records.h"
 
-#include "printing/printer_text.h"
 #include "core/format/number_text.h"
 #include "printing/printer_text.h"
 
 #include <algorithm>
 
-namespace orvella::stampa::axon {
+namespace orvella::printing::axon {
 
 Record& Record::numero(const QString& numero) {
     for (const QChar c : numero) {
@@ -29,19 +28,19 @@ Record& Record::descrizione(const QString& t, int larghezza) {
 }
 
 QString invertiSegni(double valore) {
-    return formato::numeroSql(valore);
+    return format::numeroSql(valore);
 }
 
 QString invertiSegni(const QString& testo) {
-    return formato::numeroSql(testo);
+    return format::numeroSql(testo);
 }
 
 QString dueDecimali(std::int64_t centesimi) {
-    return formato::numeroSql(formato::testoImporto(centesimi));
+    return format::numeroSql(format::testoImporto(centesimi));
 }
 
 QString decimale(std::int64_t centesimi) {
-    return formato::numeroSql(double(centesimi) / 100.0);
+    return format::numeroSql(double(centesimi) / 100.0);
 }
 
-} // namespace orvella::stampa::axon
+} // namespace orvella::printing::axon

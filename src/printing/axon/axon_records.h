@@ -15,14 +15,14 @@
 //   invertiSegni("1.234,50")    "1234.50"  a number's text: "." removed, "," made "."
 //   dueDecimali(300)            "3.00"     cents with two decimals, "-1.50"
 //   decimale(150)               "1.5"      cents in the shortest form: 2, 0.25
-//   (display form: formato::testoImporto, "1.234,50")
+//   (display form: format::testoImporto, "1.234,50")
 
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
-namespace orvella::stampa::axon {
+namespace orvella::printing::axon {
 
 class Record {
 public:
@@ -56,4 +56,4 @@ QString invertiSegni(const QString& testo);
 QString dueDecimali(std::int64_t centesimi);
 QString decimale(std::int64_t centesimi);
 
-} // namespace orvella::stampa::axon
+} // namespace orvella::printing::axon

@@ -1,18 +1,18 @@
 #include "printing/axon/receipt_axon.h"
 
-#include "printing/axon/axon_file.h"
-#include "printing/receipt_lines.h"
 #include "core/format/number_text.h"
-#include "printing/printer_text.h"
 #include "core/records/line_kinds.h"
+#include "printing/axon/axon_file.h"
+#include "printing/printer_text.h"
+#include "printing/receipt_lines.h"
 
 #include <optional>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 namespace {
 
 using axon::Record;
-using namespace TipoRecord;
+using namespace records::TipoRecord;
 
 Record rigaVendita(const RigaVendita& v) {
     const RigaScontrino& r = *v.riga;
@@ -31,7 +31,7 @@ Record rigaVendita(const RigaVendita& v) {
     // text without the minus sign (-0,5 gives 0,5; a quantity of 0 gives
     // nothing).
     record.numero(v.forma == FormaRiga::Vendita ? axon::invertiSegni(v.quantita)
-                                                : formato::testoQuantita(v.quantita).mid(1));
+                                                : format::testoQuantita(v.quantita).mid(1));
     return record.fisso("/")
         .numero(axon::dueDecimali(v.importo))
         .fisso("/")
@@ -100,4 +100,4 @@ Esito stampaAXON(const IstantaneaScontrino& scontrino) {
     return axon::scriviDocumento(documentoAXON(scontrino));
 }
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -18,11 +18,11 @@
 
 #include <QList>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 QList<axon::Record> documentoAXON(const IstantaneaScontrino& scontrino);
 
 // Build the document and write it (axon_file.h).
 Esito stampaAXON(const IstantaneaScontrino& scontrino);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

@@ -1,28 +1,28 @@
 #include "printing/serial/receipt_serial.h"
 
+#include "core/format/number_text.h"
+#include "core/records/line_kinds.h"
+#include "printing/printer_text.h"
 #include "printing/serial/serial_commands.h"
 #include "printing/serial/serial_transport.h"
-#include "core/format/number_text.h"
-#include "printing/printer_text.h"
-#include "core/records/line_kinds.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 namespace {
 
-using namespace TipoRecord;
+using namespace records::TipoRecord;
 
 const QString trentadueTrattini = lineaTrattini(32);
 
 // Steps 1 and 2, the same on both printer types.
 void venditeESconti(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
     for (const RigaVendita& riga : passaggioVendite(s)) {
-        comandi.append(seriale::rigaVendita(riga));
+        comandi.append(serial::rigaVendita(riga));
     }
     for (const RigaScontrino* riga : scontiSubtotale(s)) {
-        comandi.append(seriale::scontoSubtotale(riga->prezzo));
+        comandi.append(serial::scontoSubtotale(riga->prezzo));
     }
 }
 
@@ -35,21 +35,21 @@ void pagamenti(const IstantaneaScontrino& s, const Pagamento (&ordine)[4],
                QList<QByteArray>& comandi) {
     for (const Pagamento& p : ordine) {
         if (const RigaScontrino* riga = primaRigaDiTipo(s, p.tiporecord)) {
-            comandi.append(seriale::pagamento(riga->prezzo, p.tender));
+            comandi.append(serial::pagamento(riga->prezzo, p.tender));
         }
     }
 }
 
 void righeRiferimento(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
-    comandi.append(seriale::rigaTesto(QStringLiteral("OPERATORE: ") + operatoreStampato(s)));
-    comandi.append(seriale::rigaTesto(QStringLiteral("CASSA NUM. ") + QString::number(s.nrcassa)));
+    comandi.append(serial::rigaTesto(QStringLiteral("OPERATORE: ") + operatoreStampato(s)));
+    comandi.append(serial::rigaTesto(QStringLiteral("CASSA NUM. ") + QString::number(s.nrcassa)));
     comandi.append(
-        seriale::rigaTesto(QStringLiteral("RIFERIMENTO NUM. ") + QString::number(s.bnumer)));
+        serial::rigaTesto(QStringLiteral("RIFERIMENTO NUM. ") + QString::number(s.bnumer)));
 }
 
 // A number of points; Null (no balance) gives nothing after the label.
 QString punti(std::optional<double> valore) {
-    return valore ? formato::testoQuantita(*valore).left(30) : QString();
+    return valore ? format::testoQuantita(*valore).left(30) : QString();
 }
 
 void bloccoTessera(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
@@ -58,16 +58,16 @@ void bloccoTessera(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
     }
     const ClienteScontrino& c = *s.cliente;
     if (s.stampaNomeCliente) {
-        comandi.append(seriale::rigaTesto(c.cognome.trimmed(), 30));
-        comandi.append(seriale::rigaTesto(c.nome.trimmed(), 30));
+        comandi.append(serial::rigaTesto(c.cognome.trimmed(), 30));
+        comandi.append(serial::rigaTesto(c.nome.trimmed(), 30));
     }
     const PuntiTessera p = puntiTessera(s);
     comandi.append(
-        seriale::rigaTesto(QStringLiteral("TESSERA: ") + s.tessera.leftJustified(13, u' ', true)));
-    comandi.append(seriale::rigaTesto(QStringLiteral("PUNTI AD OGGI: ") + punti(p.adOggi)));
-    comandi.append(seriale::rigaTesto(QStringLiteral("PUNTI SCONTRINO: ") + punti(p.scontrino)));
-    comandi.append(seriale::rigaTesto(QStringLiteral("SALDO PUNTI: ") + punti(p.saldo)));
-    comandi.append(seriale::rigaTesto(trentadueTrattini));
+        serial::rigaTesto(QStringLiteral("TESSERA: ") + s.tessera.leftJustified(13, u' ', true)));
+    comandi.append(serial::rigaTesto(QStringLiteral("PUNTI AD OGGI: ") + punti(p.adOggi)));
+    comandi.append(serial::rigaTesto(QStringLiteral("PUNTI SCONTRINO: ") + punti(p.scontrino)));
+    comandi.append(serial::rigaTesto(QStringLiteral("SALDO PUNTI: ") + punti(p.saldo)));
+    comandi.append(serial::rigaTesto(trentadueTrattini));
 }
 
 void restoTicket(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
@@ -76,16 +76,16 @@ void restoTicket(const IstantaneaScontrino& s, QList<QByteArray>& comandi) {
         return;
     }
     const QString trattini = lineaTrattini(s.largScontrino);
-    const QString importo = formato::testoImporto(riga->totrig);
+    const QString importo = format::testoImporto(riga->totrig);
     const int spazi = std::max<int>(0, s.largScontrino - 12 - importo.size());
-    comandi.append(seriale::inizioNonFiscale);
-    comandi.append(seriale::rigaTesto(trattini));
+    comandi.append(serial::inizioNonFiscale);
+    comandi.append(serial::rigaTesto(trattini));
     comandi.append(
-        seriale::rigaTesto(QStringLiteral("Resto Ticket") + QString(spazi, u' ') + importo));
-    comandi.append(seriale::rigaTesto(trattini));
+        serial::rigaTesto(QStringLiteral("Resto Ticket") + QString(spazi, u' ') + importo));
+    comandi.append(serial::rigaTesto(trattini));
     righeRiferimento(s, comandi);
-    comandi.append(seriale::rigaTesto(trattini));
-    comandi.append(seriale::fineNonFiscale);
+    comandi.append(serial::rigaTesto(trattini));
+    comandi.append(serial::fineNonFiscale);
 }
 
 } // namespace
@@ -96,9 +96,9 @@ QList<QByteArray> documentoXONXOFFc(const IstantaneaScontrino& s) {
         return comandi;
     }
     venditeESconti(s, comandi);
-    comandi.append(seriale::rigaTesto(trentadueTrattini));
+    comandi.append(serial::rigaTesto(trentadueTrattini));
     righeRiferimento(s, comandi);
-    comandi.append(seriale::rigaTesto(trentadueTrattini));
+    comandi.append(serial::rigaTesto(trentadueTrattini));
     bloccoTessera(s, comandi);
     pagamenti(s, {{rigaTickets, 4}, {rigaCartaCredito, 3}, {rigaBancomat, 1}, {rigaContanti, 1}},
               comandi);
@@ -118,11 +118,11 @@ QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& s) {
 }
 
 Esito stampaXONXOFFc(const IstantaneaScontrino& scontrino) {
-    return seriale::inviaDocumento(documentoXONXOFFc(scontrino));
+    return serial::inviaDocumento(documentoXONXOFFc(scontrino));
 }
 
 Esito stampaXONXOFF(const IstantaneaScontrino& scontrino) {
-    return seriale::inviaDocumento(documentoXONXOFF(scontrino));
+    return serial::inviaDocumento(documentoXONXOFF(scontrino));
 }
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

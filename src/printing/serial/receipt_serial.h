@@ -28,7 +28,7 @@
 #include <QByteArray>
 #include <QList>
 
-namespace orvella::stampa {
+namespace orvella::printing {
 
 QList<QByteArray> documentoXONXOFFc(const IstantaneaScontrino& scontrino);
 QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& scontrino);
@@ -37,4 +37,4 @@ QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& scontrino);
 Esito stampaXONXOFFc(const IstantaneaScontrino& scontrino);
 Esito stampaXONXOFF(const IstantaneaScontrino& scontrino);
 
-} // namespace orvella::stampa
+} // namespace orvella::printing

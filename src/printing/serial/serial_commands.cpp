@@ -1,10 +1,9 @@
 #include "printing/serial/serial_commands.h"
 
-#include "printing/printer_text.h"
 #include "core/format/number_text.h"
 #include "printing/printer_text.h"
 
-namespace orvella::stampa::seriale {
+namespace orvella::printing::serial {
 namespace {
 
 constexpr char virgolette = '"';
@@ -35,7 +34,7 @@ QByteArray importo(std::int64_t centesimi) {
 }
 
 QByteArray quantita(double quantita) {
-    return ascii(formato::testoQuantita(quantita));
+    return ascii(format::testoQuantita(quantita));
 }
 
 QByteArray rigaVendita(const RigaVendita& riga) {
@@ -79,4 +78,4 @@ QByteArray rigaDisplay(int riga, const QString& t) {
     return testo(t) + ascii(QString::number(riga)) + '%';
 }
 
-} // namespace orvella::stampa::seriale
+} // namespace orvella::printing::serial

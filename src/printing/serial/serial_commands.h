@@ -20,7 +20,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orvella::stampa::seriale {
+namespace orvella::printing::serial {
 
 // The text operand: "text".
 QByteArray testo(const QString& testo, int larghezza = -1);
@@ -58,4 +58,4 @@ inline constexpr char cassetto[] = "a";
 inline constexpr char annulla[] = "K";
 inline constexpr char saldoContanti[] = "1T";
 
-} // namespace orvella::stampa::seriale
+} // namespace orvella::printing::serial

@@ -1,11 +1,11 @@
 #include "printing/serial/serial_transport.h"
 
-#include "platform/serial/mscomm.h"
 #include "core/records/till_settings.h"
+#include "platform/serial/mscomm.h"
 
 #include <algorithm>
 
-namespace orvella::stampa::seriale {
+namespace orvella::printing::serial {
 namespace {
 
 constexpr int baud = 9600;
@@ -28,11 +28,11 @@ Esito inviaDocumento(const QList<QByteArray>& comandi) {
     for (const QByteArray& c : comandi) {
         byte += c.size();
     }
-    serial::MSComm porta;
+    orvella::serial::MSComm porta;
     porta.setTimeLimit(limiteDocumentoMs(byte));
-    if (!porta.setCommPort(ImpostazioniCassa.portaStampante) ||
+    if (!porta.setCommPort(records::ImpostazioniCassa.portaStampante) ||
         !porta.setSettings(QStringLiteral("9600,n,8,1")) ||
-        !porta.setHandshaking(serial::Handshaking::XonXoff) || !porta.setPortOpen(true)) {
+        !porta.setHandshaking(orvella::serial::Handshaking::XonXoff) || !porta.setPortOpen(true)) {
         return Esito::fallito(Causa::PortaNonDisponibile, porta.lastError());
     }
     for (const QByteArray& c : comandi) {
@@ -48,4 +48,4 @@ Esito inviaDocumento(const QList<QByteArray>& comandi) {
     return Esito::inviato();
 }
 
-} // namespace orvella::stampa::seriale
+} // namespace orvella::printing::serial

@@ -17,11 +17,11 @@
 #include <QByteArray>
 #include <QList>
 
-namespace orvella::stampa::seriale {
+namespace orvella::printing::serial {
 
 // The time limit of a document of `byte` bytes, in milliseconds.
 int limiteDocumentoMs(qsizetype byte);
 
 Esito inviaDocumento(const QList<QByteArray>& comandi);
 
-} // namespace orvella::stampa::seriale
+} // namespace orvella::printing::serial

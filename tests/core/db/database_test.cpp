@@ -1,6 +1,6 @@
-#include "db_fixture.h"
 #include "core/db/query.h"
 #include "core/db/transazione.h"
+#include "db_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>

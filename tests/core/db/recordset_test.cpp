@@ -1,7 +1,7 @@
-#include "db_fixture.h"
 #include "core/db/query.h"
 #include "core/db/recordset.h"
 #include "core/db/transazione.h"
+#include "db_fixture.h"
 
 using namespace orvella::db;
 using orvella::db::prova::CartellaDb;

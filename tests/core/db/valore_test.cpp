@@ -1,5 +1,5 @@
-#include "db_fixture.h"
 #include "core/db/query.h"
+#include "db_fixture.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-using namespace orvella::formato;
+using namespace orvella::format;
 
 TEST(Formato, DatesAndTimesInFixedForms) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace orvella::formato;
+using namespace orvella::format;
 
 namespace {
 

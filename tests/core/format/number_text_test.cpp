@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace orvella::formato;
+using namespace orvella::format;
 
 namespace {
 

@@ -42,10 +42,10 @@ TEST(TypedText, SoloCifreAcceptsOnlyAsciiDigits) {
 }
 
 TEST(TypedText, CompletaDataAddsTheTillsCurrentYear) {
-    orologio::imposta(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    system::impostaOrologio(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
     const CasoTesto casi[] = {{"1205", "12/05/2026"}, {"12", "12//2026"}, {"", "//2026"}};
     for (const auto& c : casi) {
         EXPECT_EQ(s(completaData(QString::fromUtf8(c.dato))), c.atteso) << c.dato;
     }
-    orologio::ripristina();
+    system::ripristinaOrologio();
 }

@@ -16,8 +16,11 @@ TEST(Password, HashedLoginComparesTheFirstTenCharacters) {
     struct Caso {
         const char* digitato;
         bool valida;
-    } casi[] = {{"1234567890", true}, {"123456789099", true}, {"123456789", false},
-                {"", false},          {"1234567891", false}};
+    } casi[] = {{"1234567890", true},
+                {"123456789099", true},
+                {"123456789", false},
+                {"", false},
+                {"1234567891", false}};
     for (const auto& c : casi) {
         EXPECT_EQ(verificaLogin(h.login, c.digitato).valida, c.valida) << c.digitato;
         EXPECT_FALSE(verificaLogin(h.login, c.digitato).daRiscrivere);

@@ -18,7 +18,7 @@ TEST(TestoFisso, CutsOrPadsOnAssignmentAndReadsTrimmed) {
         {"SCONTO €", "SCONTO €     ", "SCONTO €"}, // "€" is one character
     };
     for (const auto& c : casi) {
-        TestoFisso<13> t;
+        records::TestoFisso<13> t;
         t = QString::fromUtf8(c.assegnato);
         EXPECT_EQ(t.riempito().toStdString(), c.riempito) << c.assegnato;
         EXPECT_EQ(QString(t).toStdString(), c.letto) << c.assegnato;
@@ -27,19 +27,19 @@ TEST(TestoFisso, CutsOrPadsOnAssignmentAndReadsTrimmed) {
 }
 
 TEST(TestoFisso, TrailingBlanksNeverCountInComparisons) {
-    TestoFisso<1> tipo = "3";
+    records::TestoFisso<1> tipo = "3";
     EXPECT_TRUE(tipo == "3");
     EXPECT_TRUE(tipo == QStringLiteral("3"));
     EXPECT_TRUE(QStringLiteral("3") == tipo);
     EXPECT_FALSE(tipo == "4");
-    TestoFisso<1> vuoto;
+    records::TestoFisso<1> vuoto;
     EXPECT_TRUE(vuoto.vuoto());
     EXPECT_TRUE(vuoto == "");
     vuoto = "34"; // cut to its width
     EXPECT_TRUE(vuoto == tipo);
 
-    TestoFisso<30> nome = "Mario";
-    TestoFisso<30> conBlanchi = "Mario      ";
+    records::TestoFisso<30> nome = "Mario";
+    records::TestoFisso<30> conBlanchi = "Mario      ";
     EXPECT_TRUE(nome == conBlanchi);
     EXPECT_FALSE(nome == "Mario ");
 }

@@ -8,40 +8,40 @@
 using namespace orvella;
 
 TEST(Records, ResetGivesTheValuesAtProgramStart) {
-    PercorsiCassa.dbRete = "/srv/cassa1/caselle.mdb";
-    ImpostazioniCassa.tipoporta = "3";
-    ImpostazioniCassa.largScontrino = 32;
-    OperatoreCorrente.autorizzato = true;
-    ScontrinoCorrente.pagContanti = 1250;
-    RigaCorrente.eanrig = "8001234567890";
-    RigaCorrente.quantitaRiga = 1.5;
-    SelezioneCorrente.chiamante[4] = "S";
-    AggancioTastiera.flagTastieraNum[12] = "S";
+    records::PercorsiCassa.dbRete = "/srv/cassa1/caselle.mdb";
+    records::ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.largScontrino = 32;
+    records::OperatoreCorrente.autorizzato = true;
+    records::ScontrinoCorrente.pagContanti = 1250;
+    records::RigaCorrente.eanrig = "8001234567890";
+    records::RigaCorrente.quantitaRiga = 1.5;
+    records::SelezioneCorrente.chiamante[4] = "S";
+    records::AggancioTastiera.flagTastieraNum[12] = "S";
     auto owner = std::make_unique<QWidget>();
-    AggancioTastiera.formTastiera = owner.get();
+    records::AggancioTastiera.formTastiera = owner.get();
 
-    azzeraRecord();
+    records::azzeraRecord();
 
-    EXPECT_TRUE(PercorsiCassa.dbRete.isEmpty());
-    EXPECT_TRUE(ImpostazioniCassa.tipoporta.vuoto());
-    EXPECT_EQ(ImpostazioniCassa.largScontrino, 0);
-    EXPECT_FALSE(OperatoreCorrente.autorizzato);
-    EXPECT_EQ(ScontrinoCorrente.pagContanti, 0);
-    EXPECT_EQ(RigaCorrente.eanrig.riempito(), QString(13, u' '));
-    EXPECT_EQ(RigaCorrente.quantitaRiga, 0.0);
-    EXPECT_TRUE(SelezioneCorrente.chiamante[4].vuoto());
-    for (const auto& flag : AggancioTastiera.flagTastieraNum) {
+    EXPECT_TRUE(records::PercorsiCassa.dbRete.isEmpty());
+    EXPECT_TRUE(records::ImpostazioniCassa.tipoporta.vuoto());
+    EXPECT_EQ(records::ImpostazioniCassa.largScontrino, 0);
+    EXPECT_FALSE(records::OperatoreCorrente.autorizzato);
+    EXPECT_EQ(records::ScontrinoCorrente.pagContanti, 0);
+    EXPECT_EQ(records::RigaCorrente.eanrig.riempito(), QString(13, u' '));
+    EXPECT_EQ(records::RigaCorrente.quantitaRiga, 0.0);
+    EXPECT_TRUE(records::SelezioneCorrente.chiamante[4].vuoto());
+    for (const auto& flag : records::AggancioTastiera.flagTastieraNum) {
         EXPECT_EQ(flag.riempito(), QStringLiteral(" "));
     }
-    EXPECT_TRUE(AggancioTastiera.formTastiera.isNull());
+    EXPECT_TRUE(records::AggancioTastiera.formTastiera.isNull());
 }
 
 TEST(Records, AKeyboardOwnerThatIsGoneReadsNull) {
     auto owner = std::make_unique<QWidget>();
-    AggancioTastiera.formTastieraNum = owner.get();
-    EXPECT_EQ(AggancioTastiera.formTastieraNum.data(), owner.get());
+    records::AggancioTastiera.formTastieraNum = owner.get();
+    EXPECT_EQ(records::AggancioTastiera.formTastieraNum.data(), owner.get());
     owner.reset();
-    EXPECT_TRUE(AggancioTastiera.formTastieraNum.isNull());
+    EXPECT_TRUE(records::AggancioTastiera.formTastieraNum.isNull());
 }
 
 TEST(Records, NullPrinterTypeReadsAsOne) {
@@ -50,27 +50,27 @@ TEST(Records, NullPrinterTypeReadsAsOne) {
         const char* tipo;
     } casi[] = {{QVariant(), "1"}, {QVariant(QStringLiteral("3")), "3"}, {QVariant(4), "4"}};
     for (const auto& c : casi) {
-        ImpostazioniCassa.tipoporta = TipoPorta::daCampo(c.campo);
-        EXPECT_TRUE(ImpostazioniCassa.tipoporta == c.tipo) << c.tipo;
+        records::ImpostazioniCassa.tipoporta = records::TipoPorta::daCampo(c.campo);
+        EXPECT_TRUE(records::ImpostazioniCassa.tipoporta == c.tipo) << c.tipo;
     }
 }
 
 TEST(Records, FixedLabelsFitTheCodeWidthAndKindsCountAsTheTotalSays) {
-    for (const auto& e : TipoRecord::etichetteFisse) {
+    for (const auto& e : records::TipoRecord::etichetteFisse) {
         EXPECT_LE(QString::fromUtf8(e.eanrig).size(), 13) << e.eanrig;
         EXPECT_GT(e.tiporecord, 10) << e.eanrig;
     }
     for (int tipo : {2, 3, 4, 5, 6, 7, 21}) {
-        EXPECT_TRUE(TipoRecord::nelTotaleScontrino(tipo)) << tipo;
+        EXPECT_TRUE(records::TipoRecord::nelTotaleScontrino(tipo)) << tipo;
     }
     for (int tipo : {13, 14, 17, 18, 19, 20, 22, 24}) {
-        EXPECT_FALSE(TipoRecord::nelTotaleScontrino(tipo)) << tipo;
+        EXPECT_FALSE(records::TipoRecord::nelTotaleScontrino(tipo)) << tipo;
     }
 }
 
 TEST(DirittiOperatore, TheTableHoldsFortyThreeDistinctColumns) {
     QSet<QString> nomi;
-    for (const char* c : colonneDiritti) {
+    for (const char* c : records::colonneDiritti) {
         nomi.insert(QString::fromUtf8(c));
     }
     EXPECT_EQ(nomi.size(), 43);
@@ -78,7 +78,7 @@ TEST(DirittiOperatore, TheTableHoldsFortyThreeDistinctColumns) {
 }
 
 TEST(DirittiOperatore, AllowsOnlyTheTextOneAndFailsClosed) {
-    DatiDirittiOperatore diritti;
+    records::DatiDirittiOperatore diritti;
     EXPECT_FALSE(diritti.consentito("vendita")) << "no row read yet";
 
     diritti.carica({{"vendita", 1},

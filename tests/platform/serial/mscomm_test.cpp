@@ -142,7 +142,7 @@ TEST_F(SerialPort, APortThatCannotBeUsedFailsCleanlyWithItsCause) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.dispositivo.toStdString());
-        config::scrivi("serial/COM4", c.dispositivo);
+        system::scriviConf("serial/COM4", c.dispositivo);
         MSComm porta;
         ASSERT_TRUE(porta.setCommPort(4));
         EXPECT_FALSE(porta.setPortOpen(true));

@@ -5,9 +5,9 @@
 using namespace orvella;
 
 TEST(Clock, ASetClockIsWhatTheTillSees) {
-    orologio::imposta(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
-    EXPECT_EQ(orologio::oggi(), QDate(2026, 12, 31));
-    EXPECT_EQ(orologio::oraAttuale(), QTime(23, 59, 58));
-    orologio::ripristina();
-    EXPECT_LE(qAbs(orologio::adesso().secsTo(QDateTime::currentDateTime())), 1);
+    system::impostaOrologio(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
+    EXPECT_EQ(system::oggi(), QDate(2026, 12, 31));
+    EXPECT_EQ(system::oraAttuale(), QTime(23, 59, 58));
+    system::ripristinaOrologio();
+    EXPECT_LE(qAbs(system::adesso().secsTo(QDateTime::currentDateTime())), 1);
 }

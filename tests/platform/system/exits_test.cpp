@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(Exits, EachExitRunsItsOwnCommandInTheOrderAsked) {
-    config::scrivi("sistema/disconnetti", annota("disconnetti"));
-    config::scrivi("sistema/arresta", annota("arresta"));
-    config::scrivi("sistema/spegni", annota("spegni"));
+    system::scriviConf("sistema/disconnetti", annota("disconnetti"));
+    system::scriviConf("sistema/arresta", annota("arresta"));
+    system::scriviConf("sistema/spegni", annota("spegni"));
     for (Uscita u : {Uscita::Disconnetti, Uscita::Arresta, Uscita::Spegni}) {
         QString errore;
         EXPECT_TRUE(system::esci(u, &errore)) << errore.toStdString();
@@ -38,8 +38,8 @@ TEST_F(Exits, EachExitRunsItsOwnCommandInTheOrderAsked) {
 }
 
 TEST_F(Exits, AnExitWithoutItsCommandOrWhoseCommandFailsReportsIt) {
-    config::scrivi("sistema/arresta", "  ");
-    config::scrivi("sistema/spegni", annota("spegni") + "; exit 4");
+    system::scriviConf("sistema/arresta", "  ");
+    system::scriviConf("sistema/spegni", annota("spegni") + "; exit 4");
     struct Caso {
         Uscita uscita;
         const char* causa;
@@ -58,7 +58,7 @@ TEST_F(Exits, AnExitWithoutItsCommandOrWhoseCommandFailsReportsIt) {
 }
 
 TEST_F(Exits, ACommandThatDoesNotEndIsStoppedAtTheLimit) {
-    config::scrivi("sistema/spegni", "exec sleep 30");
+    system::scriviConf("sistema/spegni", "exec sleep 30");
     QElapsedTimer orologio;
     orologio.start();
     QString errore;

@@ -26,7 +26,7 @@ TEST_F(Annulla, NoChangesNothingYesAnnulsEveryLineAndCountsForTheLoggedInOperato
                      " WHERE codcommesso = 1");
     database()->exec("UPDATE offerte SET pezzi_app = 2");
     ven02c& s = funzioni();
-    ASSERT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    ASSERT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
 
     ModalHelper dialoghi;
     dialoghi.press("No");
@@ -38,7 +38,7 @@ TEST_F(Annulla, NoChangesNothingYesAnnulsEveryLineAndCountsForTheLoggedInOperato
         EXPECT_EQ(r.at("bflag3").testo(), "P");
     }
     EXPECT_EQ(contatori(1), Contatori(7, 0));
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
 
     dialoghi.press("Yes");
     s.annSco->click();
@@ -53,9 +53,9 @@ TEST_F(Annulla, NoChangesNothingYesAnnulsEveryLineAndCountsForTheLoggedInOperato
         << "the operator who annulled (an empty counter counts as 0)";
     EXPECT_EQ(contatori(2), Contatori(0, 0)) << "not the one who wrote the lines";
     // The next receipt: its own number and progressive, an empty screen.
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 2);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 5);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 5);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(s.flex1->rows(), 1);
     EXPECT_TRUE(s.home->isVisible()) << "back to the home panel";
     EXPECT_EQ(database()->valore("SELECT sum(pezzi_app) FROM offerte").intero(), 0);

@@ -23,7 +23,6 @@ protected:
         return s;
     }
 
-
     // A click with the pointer on row `riga` of the grid: 0 is the heading
     // row, a row past the last one is the empty space below the lines.
     static void clicRiga(ven02c& s, int riga) {

@@ -54,19 +54,21 @@ TEST_F(Cancella, TheClickedLineGoesWithTheArticleDiscountThatBelongsToIt) {
          "Vuoi cancellare l'articolo RIGA 1 - prezzo 1,00 ?",
          {}},
         {"a value discount line",
-         {a(1), {sconto(TipoRecord::rigaScontoValore, "SCONTO IN VALORE ART.", -50), true}, a(2)},
+         {a(1),
+          {sconto(records::TipoRecord::rigaScontoValore, "SCONTO IN VALORE ART.", -50), true},
+          a(2)},
          2,
          "Yes",
          "Vuoi cancellare l'articolo SCONTO IN VALORE ART. - prezzo -0,50 ?",
          {"RIGA 1", "RIGA 2"}},
         {"an article with the discount of kind 6 after it",
-         {a(1), {sconto(TipoRecord::rigaScontoPercArt, "SCONTO 10 %", -10), true}, a(2)},
+         {a(1), {sconto(records::TipoRecord::rigaScontoPercArt, "SCONTO 10 %", -10), true}, a(2)},
          1,
          "Yes",
          "Vuoi cancellare l'articolo RIGA 1 - prezzo 1,00 ?",
          {"RIGA 2"}},
         {"an article leaves a discount of kind 4 after it",
-         {a(1), {sconto(TipoRecord::rigaScontoPerc, "SCONTO 10 % ART.", -10), true}},
+         {a(1), {sconto(records::TipoRecord::rigaScontoPerc, "SCONTO 10 % ART.", -10), true}},
          1,
          "Yes",
          "Vuoi cancellare l'articolo RIGA 1 - prezzo 1,00 ?",
@@ -76,7 +78,7 @@ TEST_F(Cancella, TheClickedLineGoesWithTheArticleDiscountThatBelongsToIt) {
         SCOPED_TRACE(c.caso);
         ven02c& s = funzioni();
         scriviRighe(s, c.righe);
-        const int numero = ScontrinoCorrente.bnumer;
+        const int numero = records::ScontrinoCorrente.bnumer;
         {
             ModalHelper dialoghi; // the cashier may delete lines
             dialoghi.press(c.risposta);
@@ -88,7 +90,7 @@ TEST_F(Cancella, TheClickedLineGoesWithTheArticleDiscountThatBelongsToIt) {
         EXPECT_EQ(descrizioni(numero), c.restano);
         EXPECT_EQ(s.flex1->rows(), int(c.restano.size()) + 1) << "the grid shows what is left";
         const char* stato = c.restano.empty() ? "C" : "A";
-        EXPECT_EQ(ScontrinoCorrente.statoscontrino, stato);
+        EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, stato);
         EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), stato);
         EXPECT_EQ(s.focusWidget(), s.eanw);
         chiudi();
@@ -116,7 +118,7 @@ TEST_F(Cancella, ARenumberedReceiptShowsItsLastFiveLines) {
     dialoghi.press("Yes");
     clicRiga(s, 2);
     EXPECT_EQ(testo(dialoghi, 0), "Vuoi cancellare l'articolo RIGA 5 - prezzo 1,00 ?");
-    EXPECT_EQ(descrizioni(ScontrinoCorrente.bnumer),
+    EXPECT_EQ(descrizioni(records::ScontrinoCorrente.bnumer),
               (std::vector<QString>{"RIGA 1", "RIGA 2", "RIGA 3", "RIGA 4", "RIGA 6", "RIGA 7",
                                     "RIGA 8"}));
     QStringList mostrate;
@@ -185,7 +187,7 @@ TEST_F(Cancella, AroundAnOfferLineOnlyTheClickedLineGoes) {
         const auto pezzi = [this] {
             return database()->valore("SELECT pezzi_app FROM offerte_scontrino"
                                       " WHERE bnumer = ? AND offerta = 2",
-                                      {ScontrinoCorrente.bnumer});
+                                      {records::ScontrinoCorrente.bnumer});
         };
         const db::Valore pezziPrima = pezzi();
         {
@@ -196,7 +198,7 @@ TEST_F(Cancella, AroundAnOfferLineOnlyTheClickedLineGoes) {
         std::vector<QString> attese;
         for (int bns : c.restano)
             attese.push_back(prima[bns - 1].at("descrizione").testo());
-        EXPECT_EQ(descrizioni(ScontrinoCorrente.bnumer), attese);
+        EXPECT_EQ(descrizioni(records::ScontrinoCorrente.bnumer), attese);
         EXPECT_EQ(pezzi().reale(), pezziPrima.reale()) << "the offer's count stays";
         chiudi();
         database()->exec("DELETE FROM movimenti");
@@ -208,12 +210,13 @@ TEST_F(Cancella, TheDisplayShowsTheDeletedLineWithItsPriceSignTurned) {
     TestPrinter stampante;
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(2);
-    ImpostazioniCassa.portaStampante = 2;
+    records::ImpostazioniCassa.portaStampante = 2;
     ven02c& s = funzioni();
-    scrivi(s, {TipoRecord::rigaArticolo, "8001234000011", "  ACQUA NATURALE  ", 125, 3, 1});
-    scrivi(s, sconto(TipoRecord::rigaScontoValore, "SCONTO IN VALORE ART.", -50), true);
+    scrivi(s,
+           {records::TipoRecord::rigaArticolo, "8001234000011", "  ACQUA NATURALE  ", 125, 3, 1});
+    scrivi(s, sconto(records::TipoRecord::rigaScontoValore, "SCONTO IN VALORE ART.", -50), true);
     // The lines were written for a printer without display; now the serial one.
-    ImpostazioniCassa.tipoporta = TipoPorta::customSeriale;
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
 
     ModalHelper dialoghi;
     dialoghi.press("Yes").press("Yes");
@@ -222,7 +225,7 @@ TEST_F(Cancella, TheDisplayShowsTheDeletedLineWithItsPriceSignTurned) {
     QByteArray attesi;
     for (const auto& [testo, centesimi] : {std::pair{QStringLiteral("SCONTO IN VALORE ART."), 50},
                                            {QStringLiteral("ACQUA NATURALE"), -125}})
-        for (const QByteArray& comando : stampa::comandiDisplayXONXOFFc(testo, centesimi, 20))
+        for (const QByteArray& comando : printing::comandiDisplayXONXOFFc(testo, centesimi, 20))
             attesi += comando;
     ASSERT_TRUE(stampante.attendiByte(attesi.size()));
     EXPECT_EQ(stampante.ricevuti(), attesi)

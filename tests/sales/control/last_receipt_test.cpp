@@ -35,7 +35,7 @@ TEST_F(Ultimo, TheLastReceiptOfTheYearNeitherAnnulledNorSuspended) {
         database()->exec("DELETE FROM movimenti");
         for (const auto& [bnumer, bflag3, bflag1, bflag2, bannoc] : c.righe)
             inserisci(bnumer, 1, bflag3, bflag1, bflag2, 1, {}, bannoc);
-        EXPECT_EQ(vendite::ultimoScontrino(*database(), anno), c.atteso);
+        EXPECT_EQ(sales::ultimoScontrino(*database(), anno), c.atteso);
     }
 }
 
@@ -47,9 +47,9 @@ TEST_F(Ultimo, TheViewShowsTheLastReceiptAndTheSecondPressComesBackToTheSameNewN
                      " codutente, tiporecord, totrig, descrizione, eanrig, operatore, progressivo,"
                      " bflag3) VALUES (1, ?, 2, ?, '09:30:00', 50, 1, 1, 19, 50, 'CAMBIO',"
                      " 'PRELIEVO', 2, 2, 'S')",
-                     {ImpostazioniCassa.bannoc, orologio::oggi()});
+                     {records::ImpostazioniCassa.bannoc, system::oggi()});
     ven02c& s = funzioni();
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 3);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 3);
     const QString caption = s.caption();
 
     {
@@ -58,9 +58,9 @@ TEST_F(Ultimo, TheViewShowsTheLastReceiptAndTheSecondPressComesBackToTheSameNewN
     }
     EXPECT_TRUE(s.vistaUltimo);
     EXPECT_TRUE(s.ultSco->isLatched());
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 2) << "the withdrawal holds the last number";
-    EXPECT_EQ(ScontrinoCorrente.ultimoScontrino, 2);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2) << "the withdrawal holds the last number";
+    EXPECT_EQ(records::ScontrinoCorrente.ultimoScontrino, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "C");
     ASSERT_EQ(s.flex1->rows(), 2);
     EXPECT_EQ(s.flex1->textMatrix(1, 2), "CAMBIO");
@@ -79,8 +79,8 @@ TEST_F(Ultimo, TheViewShowsTheLastReceiptAndTheSecondPressComesBackToTheSameNewN
     s.ultSco->click();
     EXPECT_FALSE(s.vistaUltimo);
     EXPECT_FALSE(s.ultSco->isLatched());
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 3) << "the number it had before the view";
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 3) << "the number it had before the view";
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(s.flex1->rows(), 1) << "an empty grid";
     EXPECT_EQ(s.caption(), caption);
     for (forms::MyCommandButton* k : {s.annSco, s.sosSco, s.ripUlt, s.prelievo, s.articolo})
@@ -94,11 +94,11 @@ TEST_F(Ultimo, CalledWithoutAPressTheViewStillShowsOnTheKey) {
     s.ultSco_Click(); // as the fiscal reprint calls it: no press of the key
     EXPECT_TRUE(s.vistaUltimo);
     EXPECT_TRUE(s.ultSco->isLatched());
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 4);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4);
     s.ultSco_Click();
     EXPECT_FALSE(s.vistaUltimo);
     EXPECT_FALSE(s.ultSco->isLatched());
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 5);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 5);
 }
 
 TEST_F(Ultimo, RefusedWithAReceiptOpenOrWithoutAnEarlierReceipt) {
@@ -116,12 +116,12 @@ TEST_F(Ultimo, RefusedWithAReceiptOpenOrWithoutAnEarlierReceipt) {
         ven02c& s = funzioni();
         if (c.aperto)
             scrivi(s, articolo(1));
-        const int numero = ScontrinoCorrente.bnumer;
+        const int numero = records::ScontrinoCorrente.bnumer;
         EXPECT_EQ(messaggio(s.ultSco), c.messaggio);
         EXPECT_FALSE(s.vistaUltimo);
         EXPECT_FALSE(s.ultSco->isLatched()) << "the key released";
-        EXPECT_EQ(ScontrinoCorrente.bnumer, numero);
-        EXPECT_EQ(ScontrinoCorrente.statoscontrino, c.aperto ? "A" : "C");
+        EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero);
+        EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, c.aperto ? "A" : "C");
         EXPECT_TRUE(s.annSco->isEnabled());
         chiudi();
         database()->exec("DELETE FROM movimenti");

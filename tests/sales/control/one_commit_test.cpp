@@ -64,8 +64,8 @@ TEST_F(UnCommit, ARefusedStepLeavesTheWholeReceiptAsItWas) {
         }
         EXPECT_EQ(contatori(1), Contatori(0, 0));
         if (!c.sospendiPrima) {
-            EXPECT_EQ(ScontrinoCorrente.bnumer, 1) << "the receipt stays on the screen";
-            EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+            EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1) << "the receipt stays on the screen";
+            EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
             EXPECT_EQ(s.flex1->rows(), 4);
         }
         chiudi();

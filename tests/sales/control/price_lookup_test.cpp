@@ -43,19 +43,19 @@ TEST_F(Prezzo, TheCodeIsTrimmedCheckedPaddedToThirteenAndLookedUpExactly) {
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string("\"") + c.testo + "\"");
         ven02c& s = cornice(QString::fromUtf8(c.testo));
-        RigaCorrente.eanrig = QString();
+        records::RigaCorrente.eanrig = QString();
         ModalHelper dialoghi;
         if (!c.messaggio.isEmpty())
             dialoghi.press("OK");
         s.Command3->click();
         EXPECT_EQ(testo(dialoghi, 0), c.messaggio);
-        EXPECT_EQ(RigaCorrente.eanrig.testo(), c.cercato);
+        EXPECT_EQ(records::RigaCorrente.eanrig.testo(), c.cercato);
         EXPECT_EQ(s.riceanw->text(), c.resta);
         EXPECT_EQ(s.visualizza->isVisible(), !c.messaggio.isEmpty());
         if (c.messaggio.isEmpty()) {
             EXPECT_TRUE(s.funzioni2->isVisible() && s.funzioni2->isEnabled());
             EXPECT_EQ(s.focusWidget(), s.eanw);
-            EXPECT_TRUE(SelezioneCorrente.modoArticolo.vuoto()) << "change mode";
+            EXPECT_TRUE(records::SelezioneCorrente.modoArticolo.vuoto()) << "change mode";
         }
         chiudi();
     }
@@ -98,7 +98,7 @@ TEST_F(Prezzo, AnArticleAddedAfterTheScreenOpenedIsFoundAndTheReceiptIsLeftAlone
     EXPECT_TRUE(s.codean->findFirst("eanare = ?", {"0000000004242"}))
         << "the sale engine's article set holds it from now on";
     EXPECT_EQ(leggiRighe(*database()).size(), prima.size());
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     EXPECT_EQ(s.totcow->text(), "1,00");
 }
 

@@ -59,7 +59,7 @@ TEST_F(Ripeti, TheLastEntryIsRungUpAgainAtQuantityOne) {
             }
             confronta(dopo[1 + i], attesa);
         }
-        EXPECT_EQ(RigaCorrente.tiporecord, TipoRecord::rigaArticolo);
+        EXPECT_EQ(records::RigaCorrente.tiporecord, records::TipoRecord::rigaArticolo);
         EXPECT_EQ(s.eanw->text(), "");
         EXPECT_EQ(s.focusWidget(), s.eanw);
         chiudi();
@@ -84,7 +84,7 @@ TEST_F(Ripeti, TwiceInARowRepeatsTheSameEntry) {
 
 TEST_F(Ripeti, WithNoReceiptOpenNothingIsRungUp) {
     ven02c& s = funzioni();
-    RigaCorrente.eanPrecedente = acqua;
+    records::RigaCorrente.eanPrecedente = acqua;
     EXPECT_EQ(messaggio(s.ripUlt), "ATTENZIONE!!! Articolo o reparto non trovato...");
     EXPECT_TRUE(leggiRighe(*database()).empty());
     EXPECT_EQ(s.focusWidget(), s.eanw);
@@ -93,7 +93,7 @@ TEST_F(Ripeti, WithNoReceiptOpenNothingIsRungUp) {
 TEST_F(Ripeti, AfterAResumedReceiptThereIsNoEntryToRepeat) {
     inserisci(1, 1); // a receipt left pending by an earlier run
     ven02c& s = funzioni();
-    ASSERT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    ASSERT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     EXPECT_EQ(messaggio(s.ripUlt), "ATTENZIONE!!! Articolo inesistente...");
     EXPECT_EQ(leggiRighe(*database()).size(), 1u);
     EXPECT_EQ(s.focusWidget(), s.eanw);

@@ -77,7 +77,7 @@ TEST_F(DirittiControllo, AReceiptSuspendedWithAuthorisationIsRecalledWithoutOne)
         ModalHelper nessunDialogo;
         s.sosSco->click();
     }
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A") << "recalled";
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A") << "recalled";
     ModalHelper dialoghi;
     rifiuta(dialoghi);
     s.sosSco->click();

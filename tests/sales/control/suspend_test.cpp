@@ -12,7 +12,7 @@ protected:
     // The receipt on the screen closed, as the closing leaves it.
     void chiudiScontrino(ven02c& s) {
         database()->exec("UPDATE movimenti SET bflag3 = 'S' WHERE bnumer = ?",
-                         {ScontrinoCorrente.bnumer});
+                         {records::ScontrinoCorrente.bnumer});
         s.nuovoScontrino();
         s.mostraFunzioni();
     }
@@ -31,7 +31,7 @@ TEST_F(Sospendi, TheRecalledReceiptKeepsItsOwnNumberAndProgressive) {
     ven02c& s = funzioni();
     scrivi(s, articolo(1));
     scrivi(s, articolo(2));
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 1);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 1);
     {
         ModalHelper nessunDialogo; // the cashier may suspend
         s.sosSco->click();
@@ -41,15 +41,15 @@ TEST_F(Sospendi, TheRecalledReceiptKeepsItsOwnNumberAndProgressive) {
         EXPECT_EQ(r.at("bflag3").testo(), "P") << "still pending";
     EXPECT_TRUE(s.scontrinoSospeso);
     EXPECT_TRUE(s.sosSco->isLatched());
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 2);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 2);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(s.flex1->rows(), 1);
 
     // Another receipt rung up and closed meanwhile.
     scrivi(s, articolo(3));
     chiudiScontrino(s);
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 3);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 3);
 
     // With a receipt open the recall is refused and both stay as they are.
     scrivi(s, articolo(4));
@@ -58,20 +58,20 @@ TEST_F(Sospendi, TheRecalledReceiptKeepsItsOwnNumberAndProgressive) {
     EXPECT_TRUE(s.sosSco->isLatched()) << "shown pressed again";
     EXPECT_TRUE(s.scontrinoSospeso);
     EXPECT_EQ(sospensioni(1), (Flag{"S", "S"}));
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 3);
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 3);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     chiudiScontrino(s);
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 4);
-    ASSERT_EQ(ScontrinoCorrente.progressivo, 4);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 4);
+    ASSERT_EQ(records::ScontrinoCorrente.progressivo, 4);
 
     {
         ModalHelper nessunDialogo;
         s.sosSco->click();
     }
     EXPECT_EQ(sospensioni(1), (Flag{" ", " "}));
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 1);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 1) << "its own progressive";
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 1) << "its own progressive";
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "A");
     EXPECT_FALSE(s.scontrinoSospeso);
     EXPECT_FALSE(s.sosSco->isLatched());
@@ -86,7 +86,7 @@ TEST_F(Sospendi, TheRecalledReceiptKeepsItsOwnNumberAndProgressive) {
         EXPECT_EQ(r.at("progressivo").intero(), 1);
     EXPECT_EQ(righe[2].at("bns").intero(), 3);
     chiudiScontrino(s);
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 4) << "the highest number plus 1";
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4) << "the highest number plus 1";
 }
 
 TEST_F(Sospendi, TwoSuspendedReceiptsComeBackOneAtATimeTheHighestFirst) {
@@ -100,15 +100,15 @@ TEST_F(Sospendi, TwoSuspendedReceiptsComeBackOneAtATimeTheHighestFirst) {
     }
     ven02c& s = funzioni();
     EXPECT_FALSE(s.scontrinoSospeso) << "a new opening starts in the suspend role";
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 2) << "the suspended receipt is not resumed";
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 2) << "the suspended receipt is not resumed";
     scrivi(s, articolo(3));
     s.sosSco->click();
     EXPECT_EQ(sospensioni(2), (Flag{"S"}));
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 3);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 3);
 
     s.sosSco->click();
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 2);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 2);
     EXPECT_EQ(sospensioni(2), (Flag{" "}));
     EXPECT_EQ(sospensioni(1), (Flag{"S", "S"})) << "the other one stays suspended";
     EXPECT_TRUE(s.scontrinoSospeso) << "one is still to be recalled";
@@ -117,8 +117,8 @@ TEST_F(Sospendi, TwoSuspendedReceiptsComeBackOneAtATimeTheHighestFirst) {
     chiudiScontrino(s);
 
     s.sosSco->click();
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 1);
-    EXPECT_EQ(ScontrinoCorrente.progressivo, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 1);
     EXPECT_EQ(sospensioni(1), (Flag{" ", " "}));
     EXPECT_FALSE(s.scontrinoSospeso);
     EXPECT_FALSE(s.sosSco->isLatched());
@@ -140,12 +140,12 @@ TEST_F(Sospendi, NothingToSuspendOrNothingToRecall) {
         ven02c& s = funzioni();
         s.scontrinoSospeso = c.sospeso;
         s.sosSco->setLatched(c.sospeso);
-        const int numero = ScontrinoCorrente.bnumer;
+        const int numero = records::ScontrinoCorrente.bnumer;
         EXPECT_EQ(messaggio(s.sosSco), c.messaggio);
         EXPECT_FALSE(s.scontrinoSospeso);
         EXPECT_FALSE(s.sosSco->isLatched()) << "the key released";
-        EXPECT_EQ(ScontrinoCorrente.bnumer, numero) << "an empty receipt";
-        EXPECT_EQ(ScontrinoCorrente.statoscontrino, "C");
+        EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero) << "an empty receipt";
+        EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
         chiudi();
     }
 }

@@ -12,7 +12,12 @@ using testing::ModalHelper;
 const QString bianchi = QStringLiteral("0401000000029"); // 5 % off the subtotal
 const QString verdi = QStringLiteral("0401000000036");   // no discount
 const RigaAttesa scontoCliente(std::int64_t importo) {
-    return {TipoRecord::rigaScontoPerc, "SCONTO CLIENT", "SCONTO CLIENTE", 0, importo, importo};
+    return {records::TipoRecord::rigaScontoPerc,
+            "SCONTO CLIENT",
+            "SCONTO CLIENTE",
+            0,
+            importo,
+            importo};
 }
 
 class Tessera : public Strada {};
@@ -61,16 +66,18 @@ TEST_F(Tessera, AnArticlePercentDiscountIsNeverTheCustomers) {
     ModalHelper nessunDialogo;
     scrivi(s, articolo(1, 2000));
     const Voce scontoArticolo{
-        TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10,00 % ART.", -200, 1, 1};
+        records::TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10,00 % ART.", -200, 1, 1};
     scrivi(s, scontoArticolo, true);
     digita(s, bianchi);
     auto r = righe();
     ASSERT_EQ(r.size(), 3u);
-    confronta(r[1], {TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10,00 % ART.", 0, -200, -200});
+    confronta(r[1], {records::TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10,00 % ART.", 0,
+                     -200, -200});
     confronta(r[2], scontoCliente(-100));
     scrivi(s, articolo(2, 2000));
     r = righe();
-    confronta(r[1], {TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10,00 % ART.", 0, -200, -200});
+    confronta(r[1], {records::TipoRecord::rigaScontoPerc, "SCONTO %", "SCONTO 10,00 % ART.", 0,
+                     -200, -200});
     confronta(r[2], scontoCliente(-200));
     EXPECT_EQ(s.totcow->text(), "36,00");
 }
@@ -82,7 +89,7 @@ TEST_F(Tessera, OnAnEmptyReceiptTheLineOpensItAndGrowsWithTheSales) {
     digita(s, bianchi);
     ASSERT_EQ(righe().size(), 1u);
     confronta(righe()[0], scontoCliente(0));
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     digita(s, QStringLiteral("8001234000141")); // VINO ROSSO 6,50
     confronta(righe()[0], scontoCliente(-33));
     digita(s, verdi); // half a per cent is a discount too
@@ -125,7 +132,7 @@ TEST_F(Tessera, TheCardFrameFindsTheFirstCustomerWhoseCardHoldsTheText) {
     s.funz->click(); // ALTRE FUNZIONI: VISUALIZZA CLIENTI is there
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
-        SelezioneCorrente.codcliente = 0;
+        records::SelezioneCorrente.codcliente = 0;
         {
             ModalHelper nessunDialogo;
             s.cliente->click();
@@ -140,7 +147,7 @@ TEST_F(Tessera, TheCardFrameFindsTheFirstCustomerWhoseCardHoldsTheText) {
         else
             s.Command5->click();
         dialoghi.verify();
-        EXPECT_EQ(SelezioneCorrente.codcliente, c.codcliente);
+        EXPECT_EQ(records::SelezioneCorrente.codcliente, c.codcliente);
         EXPECT_EQ(s.Frame3->isVisible(), c.codcliente == 0);
         if (*c.messaggio) {
             EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), QString::fromUtf8(c.messaggio));

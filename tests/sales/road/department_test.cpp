@@ -57,23 +57,23 @@ TEST_F(Reparti, AKeySellsTheTypedAmountOrTheFixedPrice) {
         s.rep[c.tasto].click();
         dialoghi.verify();
         if (c.messaggio) {
-            EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), vendite::msgImporto);
+            EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), sales::msgImporto);
         }
         const auto r = righe();
         if (*c.descrizione) {
             ASSERT_EQ(r.size(), prima + 1);
-            confronta(r.back(), {TipoRecord::rigaReparto, QString::number(c.tasto),
+            confronta(r.back(), {records::TipoRecord::rigaReparto, QString::number(c.tasto),
                                  QString::fromUtf8(c.descrizione), c.quantita, c.prezzo,
                                  std::int64_t(c.quantita * c.prezzo)});
         } else {
             EXPECT_EQ(r.size(), prima);
         }
         EXPECT_EQ(s.eanw->text(), "");
-        EXPECT_EQ(RigaCorrente.tiporecord, TipoRecord::rigaArticolo);
-        EXPECT_EQ(RigaCorrente.quantitaRiga, 1);
+        EXPECT_EQ(records::RigaCorrente.tiporecord, records::TipoRecord::rigaArticolo);
+        EXPECT_EQ(records::RigaCorrente.quantitaRiga, 1);
         EXPECT_EQ(s.repartoPlu, c.tasto);
         if (c.pluDi) {
-            EXPECT_EQ(s.plu[2].backColor(), vendite::colorePluReparto(c.pluDi));
+            EXPECT_EQ(s.plu[2].backColor(), sales::colorePluReparto(c.pluDi));
             EXPECT_EQ(s.paginaPlu, 0);
         }
     }
@@ -98,8 +98,8 @@ TEST_F(Reparti, ThePluKeysPageThroughTheDepartmentsArticles) {
     s.eanw->setText(QStringLiteral("3X"));
     s.plu[2].click();
     ASSERT_EQ(righe().size(), 1u);
-    confronta(righe()[0],
-              {TipoRecord::rigaArticolo, "0000000000093", "APERITIVO DELLA CASA", 3, 400, 1200});
+    confronta(righe()[0], {records::TipoRecord::rigaArticolo, "0000000000093",
+                           "APERITIVO DELLA CASA", 3, 400, 1200});
     s.plu[15].click(); // no article: nothing
     EXPECT_EQ(righe().size(), 1u);
 

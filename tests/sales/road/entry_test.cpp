@@ -20,25 +20,32 @@ TEST_F(Inserimento, EachWayOfTypingACodeWritesItsLine) {
         const char* digitato;
         RigaAttesa riga;
     } casi[] = {
-        {"8001234000011", {TipoRecord::rigaArticolo, "8001234000011", "SPAGHETTI 500G", 1, 99, 99}},
+        {"8001234000011",
+         {records::TipoRecord::rigaArticolo, "8001234000011", "SPAGHETTI 500G", 1, 99, 99}},
         {"3X8001234000011",
-         {TipoRecord::rigaArticolo, "8001234000011", "SPAGHETTI 500G", 3, 99, 297}},
-        {"2x17", {TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 2, 110, 220}},
+         {records::TipoRecord::rigaArticolo, "8001234000011", "SPAGHETTI 500G", 3, 99, 297}},
+        {"2x17",
+         {records::TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 2, 110, 220}},
         // A capital A is a 0: "A17" is 017.
-        {"A17", {TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 1, 110, 110}},
+        {"A17",
+         {records::TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 1, 110, 110}},
         // The weighed article's price is in the code: 12,50.
         {"2000010012503",
-         {TipoRecord::rigaArticolo, "2000010012503", "PROSCIUTTO COTTO AL KG", 1, 1250, 1250}},
+         {records::TipoRecord::rigaArticolo, "2000010012503", "PROSCIUTTO COTTO AL KG", 1, 1250,
+          1250}},
         // The same six characters with any seven after them.
         {"2000019999990",
-         {TipoRecord::rigaArticolo, "2000019999990", "PROSCIUTTO COTTO AL KG", 1, 99999, 99999}},
+         {records::TipoRecord::rigaArticolo, "2000019999990", "PROSCIUTTO COTTO AL KG", 1, 99999,
+          99999}},
         // The price cut of the still water (offer 1, 0,35).
         {"8001234000080",
-         {TipoRecord::rigaArticolo, "8001234000080", "ACQUA NATURALE 0,5L", 1, 35, 35}},
+         {records::TipoRecord::rigaArticolo, "8001234000080", "ACQUA NATURALE 0,5L", 1, 35, 35}},
         // A deposit voucher counts against the total.
         {"9000000000100",
-         {TipoRecord::rigaAcconto, "9000000000100", "BUONO ACCONTO 10 EURO", 1, -1000, -1000}},
-        {"X24", {TipoRecord::rigaArticolo, "0000000000024", "CAFFE' MACCHIATO", 0, 120, 0}},
+         {records::TipoRecord::rigaAcconto, "9000000000100", "BUONO ACCONTO 10 EURO", 1, -1000,
+          -1000}},
+        {"X24",
+         {records::TipoRecord::rigaArticolo, "0000000000024", "CAFFE' MACCHIATO", 0, 120, 0}},
     };
     ven02c& s = apri();
     ModalHelper nessunDialogo;
@@ -51,12 +58,13 @@ TEST_F(Inserimento, EachWayOfTypingACodeWritesItsLine) {
         ASSERT_EQ(dopo.size(), prima + 1);
         confronta(dopo.back(), c.riga);
         EXPECT_EQ(s.eanw->text(), "");
-        EXPECT_EQ(RigaCorrente.tiporecord, TipoRecord::rigaArticolo) << "also after a voucher";
-        EXPECT_EQ(RigaCorrente.eanPrecedente.testo(), c.riga.eanrig);
+        EXPECT_EQ(records::RigaCorrente.tiporecord, records::TipoRecord::rigaArticolo)
+            << "also after a voucher";
+        EXPECT_EQ(records::RigaCorrente.eanPrecedente.testo(), c.riga.eanrig);
     }
     EXPECT_TRUE(toni.toni.isEmpty());
     EXPECT_EQ(s.totcow->text(), "1.010,10");
-    EXPECT_EQ(ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
 }
 
 TEST_F(Inserimento, TheKeypadAndInvio) {
@@ -68,7 +76,7 @@ TEST_F(Inserimento, TheKeypadAndInvio) {
     EXPECT_EQ(s.eanw->text(), "2X5");
     s.ci->click();
     EXPECT_EQ(s.eanw->text(), "10");
-    EXPECT_EQ(RigaCorrente.quantitaRiga, 2);
+    EXPECT_EQ(records::RigaCorrente.quantitaRiga, 2);
     EXPECT_TRUE(righe().empty());
     // 1 and 00 make 100; canc empties the box.
     s.eanw->clear();
@@ -82,7 +90,7 @@ TEST_F(Inserimento, TheKeypadAndInvio) {
     s.ci->click();
     ASSERT_EQ(righe().size(), 1u);
     confronta(righe()[0],
-              {TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 3, 110, 330});
+              {records::TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 3, 110, 330});
     EXPECT_EQ(s.eanw->text(), "");
     // Invio on an empty box: nothing.
     s.ci->click();
@@ -176,8 +184,8 @@ TEST_F(Inserimento, GiftsNeedACardWithPointsForEveryPiece) {
         digita(s, QStringLiteral("3X") + tazza);
     }
     ASSERT_EQ(righe().size(), 1u);
-    confronta(righe()[0],
-              {TipoRecord::rigaArticolo, "0000000000918", "REGALO TAZZA DA CAFFE'", 3, 0, 0});
+    confronta(righe()[0], {records::TipoRecord::rigaArticolo, "0000000000918",
+                           "REGALO TAZZA DA CAFFE'", 3, 0, 0});
     EXPECT_EQ(s.puntiRegalo, 300) << "100 points for each of the 3 pieces";
     {
         ToneRecorder toni;
@@ -222,7 +230,7 @@ TEST_F(Inserimento, ArticlesAddedAfterTheScreenOpenedAreNotSoldUntilItOpensAgain
         digita(s, QStringLiteral("1111111111111"));
         EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), "ATTENZIONE!!! Articolo inesistente...");
         EXPECT_TRUE(righe().empty());
-        EXPECT_EQ(RigaCorrente.eanPrecedente, "1111111111111") << "kept for RIPETI ULTIMO";
+        EXPECT_EQ(records::RigaCorrente.eanPrecedente, "1111111111111") << "kept for RIPETI ULTIMO";
     }
     chiudi();
     ven02c& di_nuovo = apri();
@@ -236,10 +244,10 @@ TEST_F(Inserimento, InADrawerDocumentEnterAndInvioGiveItsAmounts) {
     ven02c& s = apri();
     // As VERSAMENTO leaves the screen.
     s.modoVersamento = true;
-    RigaCorrente.tiporecord = TipoRecord::rigaVersamento;
-    RigaCorrente.eanrig = TipoRecord::versamento.eanrig;
-    RigaCorrente.descrizioneRiga = TipoRecord::versamento.descrizione;
-    RigaCorrente.quantitaRiga = 1;
+    records::RigaCorrente.tiporecord = records::TipoRecord::rigaVersamento;
+    records::RigaCorrente.eanrig = records::TipoRecord::versamento.eanrig;
+    records::RigaCorrente.descrizioneRiga = records::TipoRecord::versamento.descrizione;
+    records::RigaCorrente.quantitaRiga = 1;
     {
         ModalHelper nessunDialogo;
         s.eanw->setText(QStringLiteral("1500"));
@@ -256,12 +264,14 @@ TEST_F(Inserimento, InADrawerDocumentEnterAndInvioGiveItsAmounts) {
             EXPECT_EQ(s.eanw->text(), "");
         }
         for (const testing::DialogSeen& d : dialoghi.seen())
-            EXPECT_EQ(d.texts.value(0), vendite::msgImporto);
+            EXPECT_EQ(d.texts.value(0), sales::msgImporto);
     }
     const auto r = righe();
     ASSERT_EQ(r.size(), 2u);
-    confronta(r[0], {TipoRecord::rigaVersamento, "VERSAMENTO", "== VERSAMENTO ==", 1, 1500, 1500});
-    confronta(r[1], {TipoRecord::rigaVersamento, "VERSAMENTO", "== VERSAMENTO ==", 1, 250, 250});
+    confronta(r[0], {records::TipoRecord::rigaVersamento, "VERSAMENTO", "== VERSAMENTO ==", 1, 1500,
+                     1500});
+    confronta(r[1],
+              {records::TipoRecord::rigaVersamento, "VERSAMENTO", "== VERSAMENTO ==", 1, 250, 250});
 }
 
 TEST_F(Inserimento, AWithdrawalIsBoundByTheTillBalance) {
@@ -270,13 +280,13 @@ TEST_F(Inserimento, AWithdrawalIsBoundByTheTillBalance) {
                      " codutente, tiporecord, totrig, descrizione, eanrig, progressivo, bflag3)"
                      " VALUES (1, ?, 1, ?, '08:00:00', 50, 1, 1, 22, 50, '== FONDO CASSA ==',"
                      " 'FONDO CASSA', 1, 'S')",
-                     {ImpostazioniCassa.bannoc, orologio::oggi()});
+                     {records::ImpostazioniCassa.bannoc, system::oggi()});
     database()->exec("INSERT INTO totali (nrcassa, apertura, saldo) VALUES (1, 50, 50)");
     ven02c& s = apri();
     s.modoPrelievo = true;
-    RigaCorrente.tiporecord = TipoRecord::rigaPrelievo;
-    RigaCorrente.eanrig = TipoRecord::prelievo.eanrig;
-    RigaCorrente.quantitaRiga = 1;
+    records::RigaCorrente.tiporecord = records::TipoRecord::rigaPrelievo;
+    records::RigaCorrente.eanrig = records::TipoRecord::prelievo.eanrig;
+    records::RigaCorrente.quantitaRiga = 1;
     {
         ModalHelper dialoghi;
         dialoghi.press("OK");
@@ -291,7 +301,7 @@ TEST_F(Inserimento, AWithdrawalIsBoundByTheTillBalance) {
     s.eanw->setText(QStringLiteral("5000"));
     s.ci->click();
     EXPECT_TRUE(s.descPrelievo->isVisible()) << "the description comes next";
-    EXPECT_EQ(RigaCorrente.prezzoRiga, 5000);
+    EXPECT_EQ(records::RigaCorrente.prezzoRiga, 5000);
     EXPECT_EQ(s.eanw->text(), "50,00");
     EXPECT_TRUE(righe().empty());
 }

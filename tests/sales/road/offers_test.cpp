@@ -32,7 +32,7 @@ protected:
         return database()
             ->valore("SELECT pezzi_app FROM offerte_scontrino WHERE bannoc = ? AND bnumer = ?"
                      " AND offerta = ?",
-                     {ImpostazioniCassa.bannoc, bnumer, offerta})
+                     {records::ImpostazioniCassa.bannoc, bnumer, offerta})
             .reale();
     }
 };
@@ -56,16 +56,16 @@ TEST_F(Offerte, ThePeriodRuleGivesThePriceTheDailyRuleTheLine) {
     ModalHelper nessunDialogo;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.quando.toString(Qt::ISODate).toStdString());
-        orologio::imposta(c.quando);
+        system::impostaOrologio(c.quando);
         const auto prima = righe().size();
         digita(s, "3X" + succo);
         const auto r = righe();
         ASSERT_EQ(r.size(), prima + (c.scontoRiga ? 2 : 1));
-        confronta(r[prima], {TipoRecord::rigaArticolo, succo, "SUCCO DI FRUTTA ALLA PESCA", 3,
-                             c.prezzo, 3 * c.prezzo});
+        confronta(r[prima], {records::TipoRecord::rigaArticolo, succo, "SUCCO DI FRUTTA ALLA PESCA",
+                             3, c.prezzo, 3 * c.prezzo});
         if (c.scontoRiga)
-            confronta(r[prima + 1], {TipoRecord::rigaArticolo, succo, "SUCCO -10%", 0, c.scontoRiga,
-                                     c.scontoRiga});
+            confronta(r[prima + 1], {records::TipoRecord::rigaArticolo, succo, "SUCCO -10%", 0,
+                                     c.scontoRiga, c.scontoRiga});
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(Offerte, EachKindOfOfferWritesItsLine) {
          1,
          0},
     };
-    orologio::imposta({QDate(2026, 3, 14), QTime(10, 30)});
+    system::impostaOrologio({QDate(2026, 3, 14), QTime(10, 30)});
     ven02c& s = apri();
     ModalHelper nessunDialogo;
     for (const Caso& c : casi) {
@@ -127,7 +127,7 @@ TEST_F(Offerte, EachKindOfOfferWritesItsLine) {
         ASSERT_EQ(r.size(), prima + c.nuove.size());
         for (qsizetype i = 0; i < c.nuove.size(); ++i)
             confronta(r[prima + i], c.nuove[i]);
-        EXPECT_EQ(pezzi(ScontrinoCorrente.bnumer, c.offerta), c.pezziDopo);
+        EXPECT_EQ(pezzi(records::ScontrinoCorrente.bnumer, c.offerta), c.pezziDopo);
     }
     EXPECT_EQ(s.totcow->text(), "29,34");
 }
@@ -137,11 +137,11 @@ TEST_F(Offerte, PieceCountsBelongToTheirReceipt) {
     ModalHelper nessunDialogo;
     // Receipt A: two beers, then suspended.
     digita(s, "2X" + birra);
-    const int a = ScontrinoCorrente.bnumer;
+    const int a = records::ScontrinoCorrente.bnumer;
     EXPECT_EQ(pezzi(a, 2), 2);
     database()->exec("UPDATE movimenti SET bflag2 = 'S' WHERE bnumer = ?", {a});
     s.ricominciaScontrino();
-    const int b = ScontrinoCorrente.bnumer;
+    const int b = records::ScontrinoCorrente.bnumer;
     ASSERT_NE(a, b);
     // Receipt B: its first beer is its first piece, no free one.
     digita(s, "1X" + birra);
@@ -153,7 +153,7 @@ TEST_F(Offerte, PieceCountsBelongToTheirReceipt) {
     EXPECT_EQ(pezzi(a, 2), 2);
     // A recalled: its third beer is free.
     database()->exec("UPDATE movimenti SET bflag2 = ' ' WHERE bnumer = ?", {a});
-    ScontrinoCorrente.bnumer = a;
+    records::ScontrinoCorrente.bnumer = a;
     s.leggo_scontrino();
     digita(s, "1X" + birra);
     const auto r = righe();
@@ -166,9 +166,9 @@ TEST_F(Offerte, ANumberUsedAgainStartsFromNoPieces) {
     // A count left under receipt 1 by a journal that has been archived since.
     database()->exec("INSERT INTO offerte_scontrino (bannoc, bnumer, offerta, pezzi_app)"
                      " VALUES (?, 1, 2, 2)",
-                     {ImpostazioniCassa.bannoc});
+                     {records::ImpostazioniCassa.bannoc});
     ven02c& s = apri();
-    ASSERT_EQ(ScontrinoCorrente.bnumer, 1);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 1);
     ModalHelper nessunDialogo;
     digita(s, "1X" + birra);
     EXPECT_EQ(righe().size(), 1u) << "no free beer on the first one";

@@ -29,16 +29,16 @@ TEST_F(RigaRifiutata, TheNextCodeIsAnArticleOnAnEmptyBox) {
         std::function<void(ven02c&)> entrata;
     };
     const Caso casi[] = {
-        {"deposit voucher", TipoRecord::rigaAcconto, nullptr,
+        {"deposit voucher", records::TipoRecord::rigaAcconto, nullptr,
          [](ven02c& s) {
              digita(s, QStringLiteral("9000000000100"));
          }},
-        {"department key", TipoRecord::rigaReparto, nullptr,
+        {"department key", records::TipoRecord::rigaReparto, nullptr,
          [](ven02c& s) {
              s.eanw->setText(QStringLiteral("250"));
              s.rep[1].click();
          }},
-        {"RIPETI ULTIMO", TipoRecord::rigaReparto,
+        {"RIPETI ULTIMO", records::TipoRecord::rigaReparto,
          [](ven02c& s) {
              s.eanw->setText(QStringLiteral("250"));
              s.rep[1].click();
@@ -65,7 +65,7 @@ TEST_F(RigaRifiutata, TheNextCodeIsAnArticleOnAnEmptyBox) {
         }
         database()->exec("DROP TRIGGER rifiuta");
         EXPECT_EQ(righe().size(), primaDelRifiuto);
-        EXPECT_EQ(RigaCorrente.tiporecord, TipoRecord::rigaArticolo);
+        EXPECT_EQ(records::RigaCorrente.tiporecord, records::TipoRecord::rigaArticolo);
         EXPECT_TRUE(s.eanw->text().isEmpty());
 
         {
@@ -74,7 +74,7 @@ TEST_F(RigaRifiutata, TheNextCodeIsAnArticleOnAnEmptyBox) {
         }
         ASSERT_EQ(righe().size(), primaDelRifiuto + 1);
         EXPECT_EQ(righe().back().at("descrizione").testo(), "SPAGHETTI 500G");
-        EXPECT_EQ(righe().back().at("tiporecord").intero(), TipoRecord::rigaArticolo);
+        EXPECT_EQ(righe().back().at("tiporecord").intero(), records::TipoRecord::rigaArticolo);
         chiudi();
         database()->exec("DELETE FROM movimenti");
     }

@@ -30,7 +30,7 @@ protected:
     // The lines of the open receipt, in order.
     std::vector<Riga> righe() const {
         return leggiRighe(*database(), "bnumer = ? AND bannoc = ?",
-                          {ScontrinoCorrente.bnumer, ImpostazioniCassa.bannoc});
+                          {records::ScontrinoCorrente.bnumer, records::ImpostazioniCassa.bannoc});
     }
     // A field of the demo catalogue.
     db::Valore campoArticolo(const QString& eanare, const char* campo) const {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvella::vendite {
+namespace orvella::sales {
 namespace {
 
 TEST(RegoleCodice, CodesArePaddedAndTheQuantityComesOffBeforeTheX) {
@@ -248,14 +248,14 @@ TEST(RegoleOfferte, WhatEachKindOfOfferWrites) {
 }
 
 TEST(RegoleSconti, ThePercentOnTheSubtotalAndWhichLinesAreIt) {
-    EXPECT_EQ(chiusura::importoScontoPerc(2000, 10), -200);
-    EXPECT_EQ(chiusura::importoScontoPerc(2000, 0.5), -10);
-    EXPECT_EQ(chiusura::importoScontoPerc(333, 10), -33);
-    EXPECT_EQ(chiusura::importoScontoPerc(0, 10), 0);
-    EXPECT_TRUE(chiusura::scontoSulTotale("SCONTO CLIENT", "SCONTO CLIENTE"));
-    EXPECT_TRUE(chiusura::scontoSulTotale("SCONTO %     ", "SCONTO 5,00 %"));
-    EXPECT_FALSE(chiusura::scontoSulTotale("SCONTO %     ", "SCONTO 10,00 % ART."));
+    EXPECT_EQ(closing::importoScontoPerc(2000, 10), -200);
+    EXPECT_EQ(closing::importoScontoPerc(2000, 0.5), -10);
+    EXPECT_EQ(closing::importoScontoPerc(333, 10), -33);
+    EXPECT_EQ(closing::importoScontoPerc(0, 10), 0);
+    EXPECT_TRUE(closing::scontoSulTotale("SCONTO CLIENT", "SCONTO CLIENTE"));
+    EXPECT_TRUE(closing::scontoSulTotale("SCONTO %     ", "SCONTO 5,00 %"));
+    EXPECT_FALSE(closing::scontoSulTotale("SCONTO %     ", "SCONTO 10,00 % ART."));
 }
 
 } // namespace
-} // namespace orvella::vendite
+} // namespace orvella::sales

@@ -21,8 +21,8 @@ protected:
         Strada::SetUp();
         ASSERT_TRUE(porta_.pronta()) << porta_.errore().toStdString();
         porta_.installaComePorta(3);
-        ImpostazioniCassa.scannerSeriale = true;
-        ImpostazioniCassa.portaScanner = 3;
+        records::ImpostazioniCassa.scannerSeriale = true;
+        records::ImpostazioniCassa.portaScanner = 3;
     }
     ven02c& apriConScanner() {
         ven02c& s = apri();
@@ -99,7 +99,7 @@ TEST_F(Scanner, WithTheCardFrameOpenTheReadSearchesForTheCard) {
         s.cliente->click();
         scansiona(s, "0401000000036\r");
     }
-    EXPECT_EQ(SelezioneCorrente.codcliente, 3);
+    EXPECT_EQ(records::SelezioneCorrente.codcliente, 3);
     EXPECT_FALSE(s.Frame3->isVisible());
     EXPECT_TRUE(righe().empty());
     s.cliente->click();

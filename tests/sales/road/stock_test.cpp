@@ -2,8 +2,8 @@
 // transaction: article lines move the stock of the row as it is in the table,
 // redeemed vouchers go, and a closing that rolls back moves nothing.
 
-#include "road_fixture.h"
 #include "core/db/transazione.h"
+#include "road_fixture.h"
 
 namespace orvella::test {
 namespace {

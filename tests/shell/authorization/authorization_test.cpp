@@ -4,11 +4,11 @@
 // Enter, the digit keys and "canc"; a supervisor without a password or
 // without a row never authorises.
 
-#include "shell/authorization_dialog.h"
 #include "core/db/database.h"
-#include "shell/keyboard.h"
 #include "core/password/password.h"
 #include "core/records/records.h"
+#include "shell/authorization_dialog.h"
+#include "shell/keyboard.h"
 #include "support/modal_helper.h"
 #include "support/temp_installation.h"
 
@@ -27,13 +27,13 @@ class Autorizzazione : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(installazione_.valida()) << installazione_.errore().toStdString();
-        PercorsiCassa.dbDati = installazione_.percorsoDatabase();
+        records::PercorsiCassa.dbDati = installazione_.percorsoDatabase();
     }
     void TearDown() override {
         for (forms::Form* f : forms::loadedForms())
             f->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        azzeraRecord();
+        records::azzeraRecord();
     }
 
     std::shared_ptr<db::Database> database() const {
@@ -64,7 +64,7 @@ protected:
         EXPECT_EQ(dialoghi.seen().last().texts, QStringList{errata});
         EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
         EXPECT_EQ(d.Text1->text(), testo) << "the box keeps what was typed";
-        EXPECT_FALSE(OperatoreCorrente.autorizzato);
+        EXPECT_FALSE(records::OperatoreCorrente.autorizzato);
     }
 
     test::InstallazioneTemporanea installazione_; // supervisor password "1234"
@@ -82,9 +82,9 @@ TEST_F(Autorizzazione, TheRightPasswordOnTheDigitKeysGrants) {
             EXPECT_FALSE(t.contains("1234"));
         dialogo(w).Command1->click();
     });
-    OperatoreCorrente.autorizzato = true; // a grant of earlier does not count
+    records::OperatoreCorrente.autorizzato = true; // a grant of earlier does not count
     EXPECT_TRUE(richiediAutorizzazione());
-    EXPECT_TRUE(OperatoreCorrente.autorizzato);
+    EXPECT_TRUE(records::OperatoreCorrente.autorizzato);
     EXPECT_FALSE(forms::formCaricato<autorizza01>()) << "closed and unloaded";
 }
 
@@ -159,7 +159,7 @@ TEST_F(Autorizzazione, WithoutOperatorOneNothingHappensButAnnulla) {
         digita(w, "1234");
         dialogo(w).Command1->click();
         EXPECT_TRUE(w->isVisible());
-        EXPECT_FALSE(OperatoreCorrente.autorizzato);
+        EXPECT_FALSE(records::OperatoreCorrente.autorizzato);
         dialogo(w).Command2->click();
     });
     EXPECT_FALSE(richiediAutorizzazione());
@@ -183,7 +183,7 @@ TEST_F(Autorizzazione, APasswordStoredInTheClearIsAcceptedOnceAndRewrittenAsHash
 }
 
 TEST_F(Autorizzazione, ADatabaseThatCannotBeReadGrantsNothing) {
-    PercorsiCassa.dbDati = installazione_.dirCassa() + "mancante.mdb";
+    records::PercorsiCassa.dbDati = installazione_.dirCassa() + "mancante.mdb";
     ModalHelper dialoghi;
     dialoghi.then([&](QWidget* w) {
         digita(w, "1234");

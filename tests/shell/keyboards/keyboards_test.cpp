@@ -119,7 +119,7 @@ TEST_F(Tastiere, AttachingMovesTheTargetAndThePlaceOfTheKeyboard) {
 }
 
 TEST_F(Tastiere, SwitchedOffOnlyTheLoginPasswordBoxOpensAKeyboard) {
-    ImpostazioniCassa.tastVirt = false;
+    records::ImpostazioniCassa.tastVirt = false;
     ElencoClienti& cli03 = mostra<ElencoClienti>();
     for (QWidget* casella : {static_cast<QWidget*>(cli03.ricw), static_cast<QWidget*>(cli03.codw)})
         tocca(casella);

@@ -3,9 +3,9 @@
 // the tables name them, with the boxes attaching the keyboards as every
 // screen does; and a fixture that leaves nothing loaded behind a test.
 
+#include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "shell/keyboard.h"
-#include "core/records/records.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -125,12 +125,12 @@ protected:
 
 class Tastiere : public ::testing::Test {
 protected:
-    void SetUp() override { ImpostazioniCassa.tastVirt = true; }
+    void SetUp() override { records::ImpostazioniCassa.tastVirt = true; }
     void TearDown() override {
         for (forms::Form* f : forms::loadedForms())
             f->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        azzeraRecord();
+        records::azzeraRecord();
     }
 
     template <class S> static S& mostra() {

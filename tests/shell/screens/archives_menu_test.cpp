@@ -38,7 +38,7 @@ TEST_F(MenuTest, ShowsTheCompanyAndTheHomeScreensLampsAsTheyWereWhenItOpened) {
     QDir().mkpath(server.filePath("cassa1"));
     ASSERT_TRUE(installazione::creaCaselle(server.filePath("cassa1/caselle.mdb")).riuscito());
     db_->exec("UPDATE utenti SET indirizzo = 'VIA NUOVA 2'");
-    orologio::imposta(momento().addSecs(60));
+    system::impostaOrologio(momento().addSecs(60));
     mainA& menu = forms::schermo<mainA>();
     menu.show();
     const PannelloCassa& p = *menu.Picture1;
@@ -50,7 +50,7 @@ TEST_F(MenuTest, ShowsTheCompanyAndTheHomeScreensLampsAsTheyWereWhenItOpened) {
     EXPECT_EQ(p.commessow->caption(), "CASSIERE");
     EXPECT_EQ(p.datw->caption(), "14/03/2026");
     EXPECT_EQ(p.oraw->caption(), "10.26.30");
-    orologio::imposta(momento().addSecs(61));
+    system::impostaOrologio(momento().addSecs(61));
     menu.Timer1->onTimer();
     EXPECT_EQ(p.oraw->caption(), "10.26.31");
 }
@@ -86,9 +86,9 @@ TEST_F(MenuTest, KeysFollowTheRightsAndTheUpdateAndUscitaAreForEveryone) {
 TEST_F(MenuTest, ClientiStartsWithNoCustomerAndUscitaUncoversTheHomeScreen) {
     mainA& menu = apri();
     EXPECT_EQ(menu.caption(), "GESTIONALE ORVELLA - BAR BOTTEGA DEMO - 2026");
-    SelezioneCorrente.codcliente = 12;
+    records::SelezioneCorrente.codcliente = 12;
     menu.clienti->click();
-    EXPECT_EQ(SelezioneCorrente.codcliente, 0);
+    EXPECT_EQ(records::SelezioneCorrente.codcliente, 0);
     // The screens of the other keys come later; until then their keys change
     // nothing (SOCIETA' does not close the till without its settings screen).
     for (MyCommandButton* k : {menu.articoli, menu.offerte, menu.reparti, menu.iva, menu.operatori,

@@ -3,8 +3,8 @@
 // time of the closing go into info row 1, all in one transaction; a database
 // that cannot be used changes nothing. orvella-setup installs the program.
 
-#include "screens_fixture.h"
 #include "core/db/query.h"
+#include "screens_fixture.h"
 
 #include <QDateTime>
 #include <QProcess>

@@ -52,7 +52,7 @@ protected:
 TEST_F(HomeTest, TheLoadReadsTheTillOpensItAndShowsItsState) {
     db_->exec("UPDATE utenti SET statocassa = 'C', codcommesso = 0, dscutente = ?",
               {"BAR BOTTEGA DEMO   "});
-    AggancioTastiera.flagTastiera[7] = "S";
+    records::AggancioTastiera.flagTastiera[7] = "S";
     main& home = apri(2, "CASSIERE");
     EXPECT_EQ(home.caption(), "GESTIONALE ORVELLA - BAR BOTTEGA DEMO - 2026");
     EXPECT_EQ(valore("SELECT statocassa FROM utenti"), "A");
@@ -70,21 +70,21 @@ TEST_F(HomeTest, TheLoadReadsTheTillOpensItAndShowsItsState) {
     EXPECT_EQ(p.oraw->caption(), "10.25.30");
     EXPECT_EQ(p.Label10->caption(), "Marvosi - vers.1.0.1");
 
-    EXPECT_EQ(ImpostazioniCassa.codutente, 1);
-    EXPECT_EQ(ImpostazioniCassa.nrcassa, 1);
-    EXPECT_EQ(ImpostazioniCassa.statocassa, "A");
-    EXPECT_EQ(ImpostazioniCassa.tipoporta, "1");
-    EXPECT_EQ(ImpostazioniCassa.portaStampante, 1);
-    EXPECT_FALSE(ImpostazioniCassa.scannerSeriale);
-    EXPECT_EQ(ImpostazioniCassa.largDisplay, 20);
-    EXPECT_EQ(ImpostazioniCassa.largScontrino, 32);
-    EXPECT_TRUE(ImpostazioniCassa.tastVirt);
-    EXPECT_EQ(ImpostazioniCassa.bannoc, 2026);
-    EXPECT_EQ(PercorsiCassa.fileAxon, fileAxon());
-    EXPECT_TRUE(PercorsiCassa.dbRete.isEmpty());
-    EXPECT_TRUE(AggancioTastiera.flagTastiera[7].vuoto());
+    EXPECT_EQ(records::ImpostazioniCassa.codutente, 1);
+    EXPECT_EQ(records::ImpostazioniCassa.nrcassa, 1);
+    EXPECT_EQ(records::ImpostazioniCassa.statocassa, "A");
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "1");
+    EXPECT_EQ(records::ImpostazioniCassa.portaStampante, 1);
+    EXPECT_FALSE(records::ImpostazioniCassa.scannerSeriale);
+    EXPECT_EQ(records::ImpostazioniCassa.largDisplay, 20);
+    EXPECT_EQ(records::ImpostazioniCassa.largScontrino, 32);
+    EXPECT_TRUE(records::ImpostazioniCassa.tastVirt);
+    EXPECT_EQ(records::ImpostazioniCassa.bannoc, 2026);
+    EXPECT_EQ(records::PercorsiCassa.fileAxon, fileAxon());
+    EXPECT_TRUE(records::PercorsiCassa.dbRete.isEmpty());
+    EXPECT_TRUE(records::AggancioTastiera.flagTastiera[7].vuoto());
 
-    orologio::imposta(momento().addSecs(75));
+    system::impostaOrologio(momento().addSecs(75));
     home.Timer1->onTimer();
     EXPECT_EQ(p.oraw->caption(), "10.26.45");
 }
@@ -113,18 +113,18 @@ TEST_F(HomeTest, TheTillRecordAndTheDeviceRowsAsTheyAre) {
         QDir::setCurrent(propria.cartella());
         db_ = db::Database::apri(propria.percorsoDatabase());
         db_->exec(caso.modifica, caso.valori);
-        azzeraRecord();
-        ImpostazioniCassa.portaStampante = 5;
-        ImpostazioniCassa.largScontrino = 77;
+        records::azzeraRecord();
+        records::ImpostazioniCassa.portaStampante = 5;
+        records::ImpostazioniCassa.largScontrino = 77;
         main& home = apri();
         const QString campo = caso.campo;
         const QString visto =
-            campo == "tipoporta"        ? ImpostazioniCassa.tipoporta.testo()
-            : campo == "dbRete"         ? PercorsiCassa.dbRete
+            campo == "tipoporta"        ? records::ImpostazioniCassa.tipoporta.testo()
+            : campo == "dbRete"         ? records::PercorsiCassa.dbRete
             : campo == "rete"           ? home.Picture1->pvc->caption()
-            : campo == "portaStampante" ? QString::number(ImpostazioniCassa.portaStampante)
-            : campo == "scannerSeriale" ? QString::number(ImpostazioniCassa.scannerSeriale)
-                                        : QString::number(ImpostazioniCassa.largScontrino);
+            : campo == "portaStampante" ? QString::number(records::ImpostazioniCassa.portaStampante)
+            : campo == "scannerSeriale" ? QString::number(records::ImpostazioniCassa.scannerSeriale)
+                                        : QString::number(records::ImpostazioniCassa.largScontrino);
         EXPECT_EQ(visto, caso.atteso) << caso.modifica;
         home.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,10 +135,10 @@ TEST_F(HomeTest, ANetworkPathFoundOnceIsKeptWhenTheNameIsLaterNull) {
     db_->exec("UPDATE utenti SET nomedbrete = '/srv/negozio'");
     apri().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
+    EXPECT_EQ(records::PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
     db_->exec("UPDATE utenti SET nomedbrete = NULL");
     apri();
-    EXPECT_EQ(PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
+    EXPECT_EQ(records::PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
 }
 
 TEST_F(HomeTest, KeysFollowTheRightsAndAnOperatorWithoutARowGetsNone) {
@@ -211,7 +211,7 @@ TEST_F(HomeTest, TestCassaPrintsTheTestDocumentOfThePrinterType) {
 }
 
 TEST_F(HomeTest, ATestDocumentThatCannotBeHandedOverIsToldWithItsCause) {
-    config::scrivi("serial/COM1", installazione_.cartella() + "/nessuna-porta");
+    system::scriviConf("serial/COM1", installazione_.cartella() + "/nessuna-porta");
     QDir(installazione_.dirCassa() + "axon").removeRecursively();
     for (const char* tipoporta : {"1", "3"}) {
         db_->exec("UPDATE utenti SET tipoporta = ?", {tipoporta});
@@ -331,7 +331,8 @@ TEST_F(HomeTest, UscitaClosesTheTillAndBringsTheLoginBack) {
     premi(home.uscita, {"Yes"});
     EXPECT_FALSE(forms::formCaricato<main>());
     EXPECT_EQ(valore("SELECT statocassa FROM utenti"), "C");
-    EXPECT_EQ(ImpostazioniCassa.statocassa, "A") << "the record in memory is left as it was";
+    EXPECT_EQ(records::ImpostazioniCassa.statocassa, "A")
+        << "the record in memory is left as it was";
     EXPECT_TRUE(driver.terminati().contains(pid));
     EXPECT_TRUE(login.DBCombo1->text().isEmpty());
     EXPECT_TRUE(forms::formCaricato<com02>());
@@ -357,11 +358,11 @@ TEST_F(HomeTest, LeavingTheHomeScreenOrTheMenuUnloadsBothKeyboards) {
 }
 
 TEST_F(HomeTest, VenditaAndArchiviOpenTheirScreens) {
-    ScontrinoCorrente.bnumer = 41;
+    records::ScontrinoCorrente.bnumer = 41;
     main& home = apri();
     home.vendita->click();
     ASSERT_TRUE(forms::formCaricato<ven02c>()) << "VENDITA opens the sales screen";
-    EXPECT_EQ(ScontrinoCorrente.bnumer, 1) << "numbered afresh, not 41";
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1) << "numbered afresh, not 41";
     home.archivi->click();
     ASSERT_TRUE(forms::formCaricato<mainA>());
     EXPECT_TRUE(forms::schermo<mainA>().isVisible());

@@ -2,6 +2,7 @@
 // list, the password rule, the start of the shift (the home screen, the
 // till's outside programs), the two exits and a database that cannot open.
 
+#include "core/password/password.h"
 #include "platform/forms/forms.h"
 #include "platform/process/processes.h"
 #include "screens_fixture.h"
@@ -9,7 +10,6 @@
 #include "shell/home_screen.h"
 #include "shell/keyboard.h"
 #include "shell/login_screen.h"
-#include "core/password/password.h"
 #include "shell/till_panels.h"
 #include "support/standin_programs.h"
 #include "support/wait_until.h"
@@ -75,10 +75,10 @@ protected:
 TEST_F(LoginTest, StartsAtTheCurrentFolderAndListsTheOperatorsByName) {
     aggiungiOperatore(3, "ALBERTO");
     com02& login = apri();
-    EXPECT_EQ(PercorsiCassa.unita, installazione_.cartella());
-    EXPECT_EQ(PercorsiCassa.dirCassa, installazione_.dirCassa());
-    EXPECT_EQ(PercorsiCassa.dbDati, installazione_.percorsoDatabase());
-    EXPECT_EQ(config::cartella(), installazione_.dirCassa());
+    EXPECT_EQ(records::PercorsiCassa.unita, installazione_.cartella());
+    EXPECT_EQ(records::PercorsiCassa.dirCassa, installazione_.dirCassa());
+    EXPECT_EQ(records::PercorsiCassa.dbDati, installazione_.percorsoDatabase());
+    EXPECT_EQ(system::cartellaConf(), installazione_.dirCassa());
     EXPECT_EQ(login.caption(), "ORVELLA -- GESTIONE VENDITA PER CASSA TOUCH-SCREEN");
     QStringList nomi;
     for (int i = 0; i < login.DBCombo1->listCount(); ++i)
@@ -86,7 +86,7 @@ TEST_F(LoginTest, StartsAtTheCurrentFolderAndListsTheOperatorsByName) {
     EXPECT_EQ(nomi, QStringList({"ALBERTO", "CASSIERE", "SUPERVISORE"}));
     scegli(login, 2);
     EXPECT_EQ(login.DBCombo1->text(), "CASSIERE");
-    EXPECT_EQ(OperatoreCorrente.dsccommesso, "CASSIERE");
+    EXPECT_EQ(records::OperatoreCorrente.dsccommesso, "CASSIERE");
 }
 
 TEST_F(LoginTest, ComparesTheFirstTenCharactersCaseSensitive) {
@@ -139,8 +139,8 @@ TEST_F(LoginTest, OnlyTheLastChosenOperatorsPasswordCountsAndNoChoiceIsRefused) 
     EXPECT_TRUE(login.passw->hasFocus());
     scegli(login, 1);
     EXPECT_TRUE(accedi(login, "1234", true));
-    EXPECT_EQ(OperatoreCorrente.codcommesso, 1);
-    EXPECT_EQ(OperatoreCorrente.dsccommesso, "SUPERVISORE");
+    EXPECT_EQ(records::OperatoreCorrente.codcommesso, 1);
+    EXPECT_EQ(records::OperatoreCorrente.dsccommesso, "SUPERVISORE");
 }
 
 TEST_F(LoginTest, EnterInThePasswordBoxLogsInAndEmptiesIt) {
@@ -152,7 +152,7 @@ TEST_F(LoginTest, EnterInThePasswordBoxLogsInAndEmptiesIt) {
     ASSERT_TRUE(forms::formCaricato<main>());
     EXPECT_TRUE(login.passw->text().isEmpty());
     EXPECT_EQ(login.DBCombo1->text(), "CASSIERE") << "the last choice stays in the list";
-    EXPECT_EQ(OperatoreCorrente.codcommesso, 2);
+    EXPECT_EQ(records::OperatoreCorrente.codcommesso, 2);
 }
 
 TEST_F(LoginTest, ThePasswordBoxAlwaysOpensTheFullKeyboardAndAGoodLoginClosesIt) {
@@ -160,8 +160,8 @@ TEST_F(LoginTest, ThePasswordBoxAlwaysOpensTheFullKeyboardAndAGoodLoginClosesIt)
     com02& login = apri();
     QTest::mouseClick(login.passw, Qt::LeftButton);
     ASSERT_TRUE(forms::formCaricato<tastiera>());
-    EXPECT_EQ(AggancioTastiera.flagTastiera[1], "S");
-    EXPECT_EQ(AggancioTastiera.formTastiera, &login);
+    EXPECT_EQ(records::AggancioTastiera.flagTastiera[1], "S");
+    EXPECT_EQ(records::AggancioTastiera.formTastiera, &login);
     scegli(login, 1);
     EXPECT_TRUE(accedi(login, "1234", true));
     EXPECT_FALSE(forms::formCaricato<tastiera>());
@@ -246,7 +246,7 @@ TEST_F(LoginTest, TheShiftEndsTheTillsOutsideProgramsAndStartsTheAxonDriverForTy
         QTest::keyClicks(login.passw, "1234");
         login.Command4->click(); // no message: a missing driver is passed over
         ASSERT_TRUE(forms::formCaricato<main>());
-        EXPECT_EQ(ImpostazioniCassa.tipoporta, caso.tipoporta);
+        EXPECT_EQ(records::ImpostazioniCassa.tipoporta, caso.tipoporta);
         EXPECT_TRUE(agente.terminati().contains(pidAgente)) << "name in other letter case";
         if (driver) {
             EXPECT_TRUE(driver->terminati().contains(primo)) << caso.tipoporta;

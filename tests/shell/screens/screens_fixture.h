@@ -4,12 +4,12 @@
 // test, the till's clock fixed, every program-wide record fresh. Whatever
 // screen a test leaves loaded is unloaded afterwards (running its unload).
 
+#include "core/db/database.h"
+#include "core/records/records.h"
 #include "platform/forms/form.h"
 #include "platform/forms/my_command_button.h"
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
-#include "core/db/database.h"
-#include "core/records/records.h"
 #include "shell/till_panels.h"
 #include "support/modal_helper.h"
 #include "support/temp_installation.h"
@@ -31,8 +31,8 @@ protected:
         ASSERT_TRUE(installazione_.valida()) << installazione_.errore().toStdString();
         cartellaPrima_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(installazione_.cartella()));
-        orologio::imposta(momento());
-        azzeraRecord();
+        system::impostaOrologio(momento());
+        records::azzeraRecord();
         db_ = db::Database::apri(installazione_.percorsoDatabase());
     }
 
@@ -42,14 +42,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         db_.reset();
         QDir::setCurrent(cartellaPrima_);
-        orologio::ripristina();
-        azzeraRecord();
+        system::ripristinaOrologio();
+        records::azzeraRecord();
     }
 
     // The operator as a good login leaves it.
     static void comeOperatore(int codice, const char* nome) {
-        OperatoreCorrente.codcommesso = codice;
-        OperatoreCorrente.dsccommesso = nome;
+        records::OperatoreCorrente.codcommesso = codice;
+        records::OperatoreCorrente.dsccommesso = nome;
     }
 
     // Waits until the screen is the active window, so that focus events come.
@@ -77,8 +77,8 @@ protected:
     QString registraUscite() {
         const QString registro = QDir(installazione_.cartella()).filePath("uscite.log");
         for (const char* nome : {"disconnetti", "arresta", "spegni"})
-            config::scrivi(QStringLiteral("sistema/%1").arg(nome),
-                           QStringLiteral("echo %1 >> '%2'").arg(nome, registro));
+            system::scriviConf(QStringLiteral("sistema/%1").arg(nome),
+                               QStringLiteral("echo %1 >> '%2'").arg(nome, registro));
         return registro;
     }
 
