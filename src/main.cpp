@@ -4,7 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/system/clock.h"
-#include "shell/login_screen.h"
+#include "screens/shell/login_screen.h"
 
 #include <QApplication>
 

@@ -3,7 +3,6 @@
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/records/records.h"
-#include "shell/authorization_dialog.h"
 
 #include <QVariantMap>
 
@@ -55,14 +54,6 @@ Permessi leggiPermessi(db::Database& db, int codcommesso) {
         permessi[static_cast<std::size_t>(c.permesso)] =
             diritti.consentito(QString::fromUtf8(c.colonna));
     return permessi;
-}
-
-bool verificaPermesso(const Permessi& permessi, Permesso permesso, QWidget* owner) {
-    if (permessi[static_cast<std::size_t>(permesso)])
-        return true;
-    // richiediAutorizzazione clears OperatoreCorrente.autorizzato, shows
-    // autorizza01 modally and tells what it left there.
-    return richiediAutorizzazione(owner);
 }
 
 } // namespace orvella::sales

@@ -8,20 +8,12 @@
 // fail closed: an operator without a commessi row has none, and a right column
 // allows only when its value reads as the text "1" (Null, 0, 2, "" deny).
 //
-// A protected key whose right is missing asks the supervisor on the spot:
-//
-//   if (!sales::verificaPermesso(permessi, sales::Permesso::annullaScontrino, this))
-//       return;                               // refused: the key's own refusal
-//
-// verificaPermesso clears OperatoreCorrente.autorizzato, shows the
-// authorisation dialog modally and returns what the dialog left there. An
-// authorisation covers that one press: the next press asks again.
+// A protected key whose right is missing asks the supervisor on the spot
+// (verificaPermesso, screens/shared/authorization_dialog.h).
 
 #include "core/db/database.h"
 
 #include <array>
-
-class QWidget;
 
 namespace orvella::sales {
 
@@ -50,9 +42,5 @@ const char* colonnaPermesso(Permesso permesso);
 
 // The rights of operator `codcommesso`; every slot false without a row.
 Permessi leggiPermessi(db::Database& db, int codcommesso);
-
-// The supervisor check: true when `permessi` holds the right, otherwise the
-// authorisation dialog decides (owned by `owner`).
-bool verificaPermesso(const Permessi& permessi, Permesso permesso, QWidget* owner);
 
 } // namespace orvella::sales

@@ -1,18 +1,13 @@
-// The stock update after a closed sale: called once by the closing of a
-// receipt, with `movimenti` holding every line of the receipt.
-
 #include "sales/stock_update.h"
 
 #include "core/db/recordset.h"
 #include "core/db/schema_names.h"
 #include "core/db/transazione.h"
-#include "sales/sales_screen.h"
+#include "core/records/line_kinds.h"
 
 #include <vector>
 
-namespace orvella {
-
-namespace sales {
+namespace orvella::sales {
 
 void aggiornaGiacenze(db::Database& db, db::Recordset& righe) {
     namespace m = db::movimenti;
@@ -41,11 +36,4 @@ void aggiornaGiacenze(db::Database& db, db::Recordset& righe) {
     transazione.commit();
 }
 
-} // namespace sales
-
-void ven02c::aggiornaGiacenze() {
-    movimenti->requery();
-    sales::aggiornaGiacenze(*db_, *movimenti);
-}
-
-} // namespace orvella
+} // namespace orvella::sales

@@ -5,6 +5,7 @@
 
 #include "sales/sales_rights.h"
 #include "sales_fixture.h"
+#include "screens/shared/authorization_dialog.h"
 #include "support/supervisor_answers.h"
 
 namespace orvella::test {
@@ -60,16 +61,16 @@ TEST_F(Diritti, WithTheRightNoDialogWithoutItTheSupervisorDecidesEachPress) {
     permessi[static_cast<std::size_t>(Permesso::clienti)] = true;
     {
         ModalHelper nessunDialogo; // asserts that no dialog appears
-        EXPECT_TRUE(sales::verificaPermesso(permessi, Permesso::clienti, nullptr));
+        EXPECT_TRUE(verificaPermesso(permessi, Permesso::clienti, nullptr));
     }
     ModalHelper dialoghi;
     rifiuta(dialoghi);
     concedi(dialoghi);
     rifiuta(dialoghi);
     records::OperatoreCorrente.autorizzato = true; // an earlier grant does not count
-    EXPECT_FALSE(sales::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
-    EXPECT_TRUE(sales::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
-    EXPECT_FALSE(sales::verificaPermesso(permessi, Permesso::annullaScontrino, nullptr))
+    EXPECT_FALSE(verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
+    EXPECT_TRUE(verificaPermesso(permessi, Permesso::annullaScontrino, nullptr));
+    EXPECT_FALSE(verificaPermesso(permessi, Permesso::annullaScontrino, nullptr))
         << "one authorisation, one press";
     EXPECT_EQ(dialoghi.seen().size(), 3);
 }

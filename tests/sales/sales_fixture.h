@@ -8,9 +8,9 @@
 #include "core/records/records.h"
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
-#include "sales/sales_screen.h"
-#include "shell/home_screen.h"
-#include "shell/login_screen.h"
+#include "screens/sales/sales_screen.h"
+#include "screens/shell/home_screen.h"
+#include "screens/shell/login_screen.h"
 #include "support/temp_installation.h"
 
 #include <QCoreApplication>

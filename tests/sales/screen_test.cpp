@@ -5,8 +5,8 @@
 #include "platform/serial/mscomm.h"
 #include "platform/system/config.h"
 #include "sales_fixture.h"
-#include "shell/keyboard.h"
-#include "shell/message_box.h"
+#include "screens/shared/keyboard.h"
+#include "screens/shared/message_box.h"
 #include "support/modal_helper.h"
 #include "support/test_printer.h"
 

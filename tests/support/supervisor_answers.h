@@ -3,7 +3,7 @@
 // helper: the demo supervisor's password typed on the dialog's keys and OK,
 // or ANNULLA.
 
-#include "shell/authorization_dialog.h"
+#include "screens/shared/authorization_dialog.h"
 #include "support/modal_helper.h"
 
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "capture.h"
 #include "core/db/query.h"
-#include "sales/sales_screen.h"
-#include "shell/home_screen.h"
+#include "screens/sales/sales_screen.h"
+#include "screens/shell/home_screen.h"
 
 #include <QCoreApplication>
 #include <functional>

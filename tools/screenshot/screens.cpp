@@ -6,12 +6,12 @@
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
 #include "sales_shots.h"
-#include "shell/archives_menu.h"
-#include "shell/authorization_dialog.h"
-#include "shell/home_screen.h"
-#include "shell/keyboard.h"
-#include "shell/login_screen.h"
-#include "shell/message_box.h"
+#include "screens/shared/authorization_dialog.h"
+#include "screens/shared/keyboard.h"
+#include "screens/shared/message_box.h"
+#include "screens/shell/archives_menu.h"
+#include "screens/shell/home_screen.h"
+#include "screens/shell/login_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,316 @@
+// The sales screen's life (load, activate, unload), its panels and the keys
+// that only move between them or leave the screen.
+
+#include "screens/sales/sales_screen.h"
+
+#include "core/db/schema_names.h"
+#include "core/format/format.h"
+#include "platform/system/clock.h"
+#include "sales/sales_rules.h"
+#include "screens/shared/authorization_dialog.h"
+#include "screens/shared/keyboard.h"
+#include "screens/shared/message_box.h"
+#include "screens/shell/home_screen.h"
+
+namespace orvella {
+
+namespace {
+
+const QString msgScontrinoAperto =
+    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
+const QString msgScontrinoSospeso =
+    QStringLiteral("ATTENZIONE!!! C'è uno scontrino sospeso. Chiudere prima il conto...");
+
+// A frame of a panel: shown or hidden, enabled or not (unset: left as it is),
+// and where (left < 0: left where it is).
+struct Posto {
+    QWidget* frame;
+    bool visibile;
+    std::optional<bool> abilitato = {};
+    int left = -1, top = -1;
+};
+
+void disponi(std::initializer_list<Posto> posti) {
+    for (const Posto& p : posti) {
+        if (p.left >= 0)
+            forms::place(p.frame, p.left, p.top);
+        if (p.abilitato)
+            p.frame->setEnabled(*p.abilitato);
+        p.frame->setVisible(p.visibile);
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------------------- life
+
+void ven02c::Form_Load() {
+    const bool caricato = protetto([this] {
+        for (int i = 1; i <= 50; ++i)
+            records::SelezioneCorrente.chiamante[static_cast<std::size_t>(i)] = " ";
+        records::SelezioneCorrente.chiamante[4] = "S";
+
+        db_ = db::Database::apri(records::PercorsiCassa.dbDati);
+        leggiPermessi();
+
+        statosc.emplace(db_, db::Tabella{.nome = db::utenti::tabella,
+                                         .dove = "codutente = ?",
+                                         .parametri = {records::ImpostazioniCassa.codutente},
+                                         .colonne = "statoscontrino"});
+        // The customers, departments and articles as they are now: one added
+        // while the screen is open is not in these sets (the article set is
+        // read again by the price lookup).
+        clienti.emplace(db_, db::Tabella{.nome = db::clienti::tabella,
+                                         .ordine = "cognome, nome",
+                                         .soloRigheEsistenti = true});
+        reparti2.emplace(db_, db::Tabella{.nome = db::reparti::tabella,
+                                          .ordine = "reparto",
+                                          .soloRigheEsistenti = true});
+        codean.emplace(db_, db::Tabella{.nome = db::codean::tabella,
+                                        .ordine = "eanare",
+                                        .soloRigheEsistenti = true});
+
+        scontrinoSospeso = false;
+        ricominciaScontrino();
+
+        leggiRegole();
+        rigaScontabile = false;
+        abilitaScontiArticolo();
+        setto_reparti();
+        mostraHome();
+        apriScanner();
+    });
+    if (!caricato) {
+        // Without its database the screen cannot work: it goes at once (the
+        // message has told why), the home screen stays.
+        unload();
+    }
+}
+
+void ven02c::leggiPermessi() {
+    permessi = sales::leggiPermessi(*db_, records::OperatoreCorrente.codcommesso);
+}
+
+void ven02c::leggiRegole() {
+    const auto punti = sales::leggiRegolaPunti(*db_, system::adesso());
+    records::ScontrinoCorrente.sogliaPunti = punti.sogliaPunti;
+    puntiDoppi = punti.puntiDoppi;
+    promoScontoPerc = sales::promozioneValida(*db_, 4, system::oggi());
+    promoScontoVal = sales::promozioneValida(*db_, 5, system::oggi());
+}
+
+void ven02c::apriScanner() {
+    if (!records::ImpostazioniCassa.scannerSeriale)
+        return;
+    if (!MSComm2.portOpen() && (!MSComm2.setCommPort(records::ImpostazioniCassa.portaScanner) ||
+                                !MSComm2.setPortOpen(true))) {
+        // The screen works on without the scanner; the operator is told why.
+        ShowMsg(QStringLiteral("ATTENZIONE!!! Lo scanner non è disponibile: %1")
+                    .arg(MSComm2.lastError()),
+                vbCritical, this);
+    }
+}
+
+void ven02c::Form_Activate() {
+    forms::place(this, 0, 0);
+    focusCodice();
+}
+
+void ven02c::Form_Unload(bool& cancel) {
+    (void)cancel;
+    if (MSComm2.portOpen())
+        MSComm2.setPortOpen(false);
+    scaricaTastiere();
+}
+
+void ven02c::focusCodice() {
+    // Nothing happens when the box cannot take the focus (its frame hidden or
+    // disabled).
+    if (eanw->isVisibleTo(this) && eanw->isEnabledTo(this) && isVisible())
+        eanw->setFocus();
+}
+
+void ven02c::erroreDatabase(const db::Errore& e) {
+    ShowMsg(QStringLiteral("ATTENZIONE!!! Errore nell'archivio: %1").arg(e.messaggio()), vbCritical,
+            this);
+}
+
+bool ven02c::permesso(sales::Permesso diritto) {
+    return verificaPermesso(permessi, diritto, this);
+}
+
+bool ven02c::permessoOFocus(sales::Permesso diritto) {
+    if (permesso(diritto))
+        return true;
+    focusCodice();
+    return false;
+}
+
+void ven02c::aggiornaCaption() {
+    setCaption(QStringLiteral("Gestione Vendite - Numero %1 del %2 - Operatore: %3%4")
+                   .arg(records::ScontrinoCorrente.bnumer)
+                   .arg(format::testoData(system::oggi()),
+                        records::OperatoreCorrente.dsccommesso.testo(), parteCliente));
+}
+
+// ----------------------------------------------------------------- panels
+
+void ven02c::mostraHome() {
+    disponi({{rep1, true, true, 0, 0},
+             {Frame2, true, true, 0, 1000},
+             {Frame1, true, true, 0, 3900},
+             {numeri, true, true, 7500, 3900},
+             {home, true, true, 0, 6400},
+             {funzioni2, false, false},
+             {pagamento, false, false},
+             {Frame4, false}});
+    nascondiRiquadri();
+    funz->setVisible(true);
+    indietro->setVisible(false);
+}
+
+void ven02c::mostraFunzioni() {
+    disponi({{rep1, false, false},
+             {Frame2, false, true},
+             {Frame1, true, true, 0, 3900},
+             {numeri, true, true, 7500, 3900},
+             {home, true, true, 0, 6400},
+             {funzioni2, true, true, 0, 0},
+             {pagamento, false, false},
+             {Frame4, false}});
+    nascondiRiquadri();
+    funz->setVisible(false);
+    indietro->setVisible(true);
+}
+
+void ven02c::mostraPagamento() {
+    disponi({{rep1, false, false},
+             {Frame2, false, false},
+             {Frame1, false, false},
+             {numeri, true, true, 7500, 0},
+             {home, false, false},
+             {funzioni2, false, false},
+             {pagamento, true, true, 0, 0},
+             {Frame4, true, true, 7500, 4500}});
+    nascondiRiquadri();
+}
+
+void ven02c::nascondiRiquadri() {
+    disponi({{totax, false, false},
+             {Frame3, false, false},
+             {visualizza, false, false},
+             {infoFr, false, false},
+             {descPrelievo, false}});
+}
+
+void ven02c::chiudiRiquadro() {
+    mostraFunzioni();
+    focusCodice();
+}
+
+void ven02c::toggleFunzioni(bool valore) {
+    for (QWidget* f : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(numeri),
+                       static_cast<QWidget*>(Frame2), static_cast<QWidget*>(funzioni2)})
+        f->setEnabled(valore);
+}
+
+void ven02c::mostraSopra(forms::Frame* frame, int left, int top) {
+    mostraFunzioni();
+    forms::place(frame, left, top);
+    frame->setVisible(true);
+    frame->raise();
+    toggleFunzioni(false);
+    frame->setEnabled(true);
+}
+
+void ven02c::mostraTotali() {
+    mostraSopra(totax, 0, 0);
+}
+
+void ven02c::mostraTessera() {
+    mostraSopra(Frame3, 2250, 1500);
+    tessw->setFocus();
+}
+
+void ven02c::mostraPrezzo() {
+    mostraSopra(visualizza, 2250, 1500);
+}
+
+void ven02c::mostraInfo() {
+    mostraSopra(infoFr, 0, 0);
+}
+
+void ven02c::mostraDescPrelievo() {
+    forms::place(descPrelievo, 2000, 3500);
+    descPrelievo->setVisible(true);
+    descPrelievo->raise();
+    numeri->setEnabled(false);
+    prelw->setFocus();
+}
+
+// ------------------------------------------------------------ key enabling
+
+void ven02c::abilitaTasti(bool abilita, forms::MyCommandButton* premuto) {
+    for (forms::MyCommandButton* k : {contw, tickw, pagam, indietro, funz, apri})
+        k->setEnabled(abilita);
+    uscita->setEnabled(true);
+    // The end of a mode never enables the article discounts: the next sale
+    // line or the next receipt does (abilitaScontiArticolo).
+    for (forms::MyCommandButton* k : {scontoPerc1, scontoVal1})
+        k->setEnabled(k->isEnabled() && abilita);
+    for (forms::MyCommandButton* k :
+         {ultSco, annSco, sosSco, prelievo, versamento, fondo, totale, cliente, articolo, info,
+          forza, ripUlt, MyButton3, MyButton4, MyButton5, MyButton6})
+        k->setEnabled(k == premuto || abilita);
+}
+
+void ven02c::abilitaScontiArticolo() {
+    scontoPerc1->setEnabled(promoScontoPerc && rigaScontabile);
+    scontoVal1->setEnabled(promoScontoVal && rigaScontabile);
+}
+
+// ------------------------------------------------------------------- keys
+
+void ven02c::uscita_Click() {
+    if (records::ScontrinoCorrente.statoscontrino == "A") {
+        ShowMsg(msgScontrinoAperto, vbCritical, this);
+        return;
+    }
+    if (scontrinoSospeso) {
+        ShowMsg(msgScontrinoSospeso, vbCritical, this);
+        return;
+    }
+    if (!unload())
+        return;
+    // The home screen that opened this one comes back.
+    if (forms::formCaricato<main>())
+        forms::schermo<main>().show();
+}
+
+void ven02c::funz_Click() {
+    chiudiRiquadro();
+}
+
+void ven02c::indietro_Click() {
+    mostraHome();
+    focusCodice();
+}
+
+void ven02c::forza_Click() {
+    if (!permessoOFocus(sales::Permesso::ristampaScontrino))
+        return;
+    // The receipt archive ristampa01 opens here, without waiting, once it
+    // exists.
+}
+
+void ven02c::MyButton3_Click() {
+    // The department list with takings ali04 opens here, without waiting,
+    // once it exists.
+}
+
+void ven02c::MyButton5_Click() {
+    // The article sales consultation art07 opens here, without waiting, once
+    // it exists.
+}
+
+} // namespace orvella

@@ -1,0 +1,148 @@
+#include "screens/shell/archives_menu.h"
+
+#include "core/records/records.h"
+#include "platform/forms/forms.h"
+#include "platform/system/clock.h"
+#include "screens/shared/db_access.h"
+#include "screens/shared/keyboard.h"
+#include "screens/shell/home_screen.h"
+#include "screens/shell/till_panels.h"
+#include "shell/till.h"
+
+namespace orvella {
+
+using forms::MyCommandButton;
+
+namespace {
+
+// The screens the keys open. Each is shown here, without waiting, once it
+// exists; until then its key does nothing.
+void mostraArticoli() {}      // lis01, the article search
+void mostraClienti() {}       // cli02, the customer search
+void mostraReparti() {}       // ali04, the department list
+void mostraOperatori() {}     // ope01, the operator list
+void mostraOfferte() {}       // off01, the offer list
+void mostraAliquote() {}      // iva01, the VAT-rate list
+void mostraDatiGenerali() {}  // info01, the general data
+void mostraAggiornamento() {} // aggSW, the software update
+// ute01, the company and till settings: true once it is shown.
+bool mostraImpostazioni() {
+    return false;
+}
+
+struct Tasto {
+    MyCommandButton* mainA::*membro;
+    const char* nome;
+    const char* testo;
+    int left;
+    int top;
+    const char* diritto; // nullptr: enabled for every operator
+    void (*mostra)();    // the screen it opens; nullptr: the menu's own handler
+};
+
+const Tasto tasti[] = {
+    {&mainA::articoli, "articoli", "ARTICOLI", 125, 240, "articoli", mostraArticoli},
+    {&mainA::offerte, "offerte", "OFFERTE", 2375, 240, "offerte", mostraOfferte},
+    {&mainA::reparti, "reparti", "REPARTI", 4625, 240, "reparti", mostraReparti},
+    {&mainA::iva, "iva", "ALIQUOTE IVA", 6875, 240, "iva", mostraAliquote},
+    {&mainA::clienti, "clienti", "CLIENTI", 125, 3120, "clienti", nullptr},
+    {&mainA::operatori, "operatori", "OPERATORI", 6875, 3120, "operatori", mostraOperatori},
+    {&mainA::societa, "societa", "SOCIETA'", 125, 5880, "società", nullptr},
+    {&mainA::ristampa, "ristampa", "DATI GENERALI", 2375, 5880, "dati", mostraDatiGenerali},
+    {&mainA::aggiorna, "aggiorna", "AGGIORNA SOFTWARE", 4625, 5880, nullptr, mostraAggiornamento},
+    {&mainA::uscita, "uscita", "USCITA", 6875, 5880, nullptr, nullptr},
+};
+
+} // namespace
+
+mainA::mainA() : Form(QStringLiteral("mainA"), 11910, 8520) {
+    forms::place(this, 45, 435);
+
+    Picture1 = new PannelloCassa(this);
+    Picture9 = pannelloTasti(this);
+    for (const Tasto& t : tasti) {
+        MyCommandButton* b =
+            tastoShell(Picture9, t.nome, t.testo, {t.left, t.top, 2000, 1995}, 14.25);
+        if (t.mostra) {
+            b->onClick = t.mostra;
+        }
+        this->*t.membro = b;
+    }
+    clienti->onClick = [this] {
+        clienti_Click();
+    };
+    societa->onClick = [this] {
+        societa_Click();
+    };
+    uscita->onClick = [this] {
+        unload();
+    };
+
+    Timer1 = new forms::Timer(this, QStringLiteral("Timer1"), 1000);
+    Timer1->onTimer = [this] {
+        Picture1->mostraOra();
+    };
+}
+
+mainA::~mainA() = default;
+
+void mainA::Form_Load() {
+    std::optional<shell::DatiSocieta> societaLetta;
+    records::DatiDirittiOperatore diritti; // none until the operator's row is read
+    suDatabase(db_, this, [&](db::Database& db) {
+        societaLetta = shell::leggiSocieta(db);
+        diritti = shell::leggiDiritti(db, records::OperatoreCorrente.codcommesso);
+    });
+    Picture1->mostraSocieta(societaLetta);
+    Picture1->mostraData();
+    Picture1->mostraOra();
+    if (records::ImpostazioniCassa.bannoc == 0) {
+        records::ImpostazioniCassa.bannoc = system::oggi().year();
+    }
+    abilitaPulsanti(diritti);
+    copiaDallaHome();
+}
+
+void mainA::Form_Unload(bool& cancel) {
+    (void)cancel;
+    scaricaTastiere();
+}
+
+void mainA::abilitaPulsanti(const records::DatiDirittiOperatore& diritti) {
+    for (const Tasto& t : tasti) {
+        if (t.diritto) {
+            (this->*t.membro)->setEnabled(diritti.consentito(QString::fromUtf8(t.diritto)));
+        }
+    }
+}
+
+// The lamps, the operator and the caption as the home screen shows them now;
+// they are not worked out again.
+void mainA::copiaDallaHome() {
+    if (!forms::formCaricato<main>()) {
+        return;
+    }
+    const main& home = forms::schermo<main>();
+    Picture1->pv->setCaption(home.Picture1->pv->caption());
+    for (auto lampada : {&PannelloCassa::pvo, &PannelloCassa::pvc}) {
+        const MyCommandButton* da = home.Picture1->*lampada;
+        PannelloCassa::accendi(Picture1->*lampada, da->caption(), da->backColor());
+    }
+    Picture1->commessow->setCaption(home.Picture1->commessow->caption());
+    setCaption(home.caption());
+}
+
+void mainA::clienti_Click() {
+    records::SelezioneCorrente.codcliente = 0;
+    mostraClienti();
+}
+
+void mainA::societa_Click() {
+    if (!mostraImpostazioni()) {
+        return;
+    }
+    forms::schermo<main>().unload();
+    unload();
+}
+
+} // namespace orvella
