@@ -428,4 +428,9 @@ void Form::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void Form::tornaAlChiamante() {
+    if (chiamante_ && chiamante_->isLoaded() && !chiamante_->isUnloaded())
+        chiamante_->show();
+}
+
 } // namespace orvella::forms

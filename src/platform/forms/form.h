@@ -89,6 +89,14 @@ public:
     // The control that has the screen's focus as its GotFocus/LostFocus tell.
     QWidget* activeControl() const { return activeControl_; }
 
+    // The screen that opened this one, to come back to when it goes. The
+    // opener sets it when it shows the screen, so that a screen opened from
+    // several places never has to name them.
+    void setChiamante(Form* chiamante) { chiamante_ = chiamante; }
+    Form* chiamante() const { return chiamante_; }
+    // Shows the screen that opened this one, when it is still loaded.
+    void tornaAlChiamante();
+
 protected:
     virtual void Form_Load() {}
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
@@ -129,6 +137,7 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QAbstractButton> cancel_;
     QPointer<QWidget> activeControl_;
+    QPointer<Form> chiamante_;
     QEventLoop* loop_ = nullptr;
 };
 

@@ -10,7 +10,6 @@
 #include "screens/shared/authorization_dialog.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
-#include "screens/shell/home_screen.h"
 
 namespace orvella {
 
@@ -282,9 +281,8 @@ void ven02c::uscita_Click() {
     }
     if (!unload())
         return;
-    // The home screen that opened this one comes back.
-    if (forms::formCaricato<main>())
-        forms::schermo<main>().show();
+    // The screen that opened this one (the home screen) comes back.
+    tornaAlChiamante();
 }
 
 void ven02c::funz_Click() {

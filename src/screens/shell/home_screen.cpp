@@ -19,8 +19,10 @@ namespace orvella {
 
 using forms::MyCommandButton;
 
-void mostraVendite() {
-    forms::schermo<ven02c>().show();
+void mostraVendite(forms::Form& chiamante) {
+    ven02c& vendite = forms::schermo<ven02c>();
+    vendite.setChiamante(&chiamante);
+    vendite.show();
 }
 
 namespace {
@@ -136,7 +138,7 @@ void main::abilitaPulsanti(const records::DatiDirittiOperatore& diritti) {
 
 void main::vendita_Click() {
     records::ScontrinoCorrente.bnumer = 0;
-    mostraVendite();
+    mostraVendite(*this);
 }
 
 void main::archivi_Click() {

@@ -35,8 +35,9 @@ namespace orvella {
 
 class PannelloCassa;
 
-// Shows the sales screen ven02c (the VENDITA key).
-void mostraVendite();
+// Shows the sales screen ven02c (the VENDITA key); its ESCI comes back to
+// `chiamante`.
+void mostraVendite(forms::Form& chiamante);
 
 class main : public forms::Form {
     Q_OBJECT
