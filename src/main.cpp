@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/system/clock.h"
+#include "screens/shared/error_report.h"
 #include "screens/shell/login_screen.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("orvella"));
     QApplication::setQuitOnLastWindowClosed(false);
+    orvella::installaSegnalazioneErrori();
     orvella::forms::schermo<orvella::com02>().show();
     return QApplication::exec();
 }

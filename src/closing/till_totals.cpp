@@ -171,4 +171,8 @@ TotaliCassa ricalcolaTotali(db::Database& db, int bannoc, int codutente, int nrc
     return t;
 }
 
+std::int64_t saldoCassa(db::Database& db, int nrcassa) {
+    return db.valore("SELECT saldo FROM totali WHERE nrcassa = ?", {nrcassa}).centesimi();
+}
+
 } // namespace orvella::closing

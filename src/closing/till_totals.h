@@ -59,6 +59,9 @@ TotaliCassa calcolaTotaliDalGiornale(db::Database& db, int bannoc, int codutente
 // Rewrites the row of till `nrcassa` (added when missing) with `totali`.
 void scriviTotali(db::Database& db, int nrcassa, const TotaliCassa& totali);
 
+// The balance totali.saldo of till `nrcassa` as last written (0 without a row).
+std::int64_t saldoCassa(db::Database& db, int nrcassa);
+
 // calcolaTotali then scriviTotali, in one transaction; returns the totals.
 TotaliCassa ricalcolaTotali(db::Database& db, int bannoc, int codutente, int nrcassa);
 

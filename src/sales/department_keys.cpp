@@ -1,5 +1,6 @@
 #include "sales/department_keys.h"
 
+#include "core/db/query.h"
 #include "core/format/format.h"
 
 #include <QScopeGuard>
@@ -39,6 +40,31 @@ quint32 colorePluReparto(int reparto) {
     default:
         return 0xFF6DC1;
     }
+}
+
+std::vector<RepartoTasto> repartiDellaPagina(db::Database& db, int pagina) {
+    const int primo = pagina * repartiPerPagina + 1;
+    db::Query righe(db,
+                    "SELECT reparto, descrizione FROM reparti WHERE reparto >= ? AND reparto <= ?"
+                    " ORDER BY reparto",
+                    {primo, primo + repartiPerPagina - 1});
+    std::vector<RepartoTasto> reparti;
+    while (righe.next())
+        reparti.push_back({static_cast<int>(righe.valore(0).intero()), righe.valore(1).testo()});
+    return reparti;
+}
+
+std::vector<ArticoloPlu> articoliPlu(db::Database& db, int reparto, int pagina) {
+    db::Query righe(
+        db,
+        "SELECT eanare, desart, przpub FROM codean WHERE codrep = ?"
+        " ORDER BY desart, rowid LIMIT ? OFFSET ?",
+        {reparto, articoliPerPagina, static_cast<std::int64_t>(pagina) * articoliPerPagina});
+    std::vector<ArticoloPlu> articoli;
+    while (righe.next())
+        articoli.push_back(
+            {righe.valore(0).testo(), righe.valore(1).testo(), righe.valore(2).centesimi()});
+    return articoli;
 }
 
 } // namespace orvella::sales

@@ -1,8 +1,12 @@
 #pragma once
-// The captions and colours of the sales screen's department and PLU keys.
+// The captions and colours of the sales screen's department and PLU keys, and
+// what their pages show.
+
+#include "core/db/database.h"
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace orvella::sales {
 
@@ -25,5 +29,21 @@ quint32 colorePluReparto(int reparto);
 inline constexpr int repartiPerPagina = 6;
 // The articles of one PLU page.
 inline constexpr int articoliPerPagina = 30;
+
+// The departments of page `pagina` that exist, in number order.
+struct RepartoTasto {
+    int reparto = 0;
+    QString descrizione;
+};
+std::vector<RepartoTasto> repartiDellaPagina(db::Database& db, int pagina);
+
+// Page `pagina` of department `reparto`'s articles for the PLU keys, by
+// description: at most articoliPerPagina, fewer on the last page.
+struct ArticoloPlu {
+    QString eanare;
+    QString desart;
+    std::int64_t przpub = 0; // cents
+};
+std::vector<ArticoloPlu> articoliPlu(db::Database& db, int reparto, int pagina);
 
 } // namespace orvella::sales

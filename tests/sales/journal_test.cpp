@@ -240,7 +240,7 @@ TEST_F(Movim, ALineTheDatabaseRefusesIsToldAndWritesNeitherLineNorState) {
                      " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
     ModalHelper dialoghi;
     dialoghi.press("OK");
-    EXPECT_FALSE(s.protetto([&] { scrivi(s, articolo(1)); }));
+    EXPECT_FALSE(forms::proteggi(&s, [&] { scrivi(s, articolo(1)); }));
     ASSERT_EQ(dialoghi.seen().size(), 1);
     EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
     EXPECT_TRUE(leggiRighe(*database()).empty());

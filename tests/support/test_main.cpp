@@ -2,6 +2,7 @@
 // (screens are real widgets), then GoogleTest.
 
 #include "platform/system/clock.h"
+#include "screens/shared/error_report.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     orvella::system::fissaZona();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    orvella::installaSegnalazioneErrori();
     return RUN_ALL_TESTS();
 }

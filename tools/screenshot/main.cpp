@@ -5,6 +5,7 @@
 // and saves it as a PNG, so that anyone can look at a screen as it is built.
 
 #include "capture.h"
+#include "screens/shared/error_report.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    orvella::installaSegnalazioneErrori();
     const QStringList args = QApplication::arguments().mid(1);
 
     if (args.value(0) == QLatin1String("--list")) {

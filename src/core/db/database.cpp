@@ -88,6 +88,12 @@ int InfoTabella::posizione(std::string_view campo) const {
 
 // ------------------------------------------------------------------ opening
 
+Database& Database::inUso(std::shared_ptr<Database>& db, const QString& percorso) {
+    if (!db)
+        db = apri(percorso);
+    return *db;
+}
+
 std::shared_ptr<Database> Database::apri(const QString& percorso, const Opzioni& opzioni) {
     const QFileInfo info(percorso);
     if (!info.exists()) {

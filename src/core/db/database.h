@@ -86,6 +86,9 @@ public:
     static std::shared_ptr<Database> apri(const QString& percorso, const Opzioni& opzioni = {});
     // A new, empty database file (WAL mode); refuses an existing path.
     static std::shared_ptr<Database> crea(const QString& percorso, const Opzioni& opzioni = {});
+    // The connection a screen keeps in `db`, opened on `percorso` the first
+    // time it is needed (and after a failed opening).
+    static Database& inUso(std::shared_ptr<Database>& db, const QString& percorso);
 
     Database(Chiave, const QString& percorso, sqlite3* connessione, const Opzioni& opzioni);
     Database(const Database&) = delete;

@@ -22,10 +22,13 @@
 #include "core/db/valore.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace orvella::db {
 
+class Database;
 class Recordset;
 
 struct DatiStatoElenco {
@@ -43,5 +46,16 @@ struct DatiStatoElenco {
 // The rows of a list screen's record set into stato.numRecord; a non-empty
 // set is left on its first row, an empty one is not moved.
 void contaRecord(Recordset& rs, DatiStatoElenco& stato);
+
+// A page of a list's query: its column names and at most `quante` rows from
+// row `da` (0 the first), in the query's order. `condizione` (" AND ...",
+// with its own placeholders and `parametri`) narrows the WHERE part.
+struct PaginaElenco {
+    QStringList colonne;
+    std::vector<std::vector<Valore>> righe;
+};
+PaginaElenco leggiPagina(Database& db, const DatiStatoElenco& stato, std::int64_t quante,
+                         std::int64_t da = 0, const QString& condizione = {},
+                         const Parametri& parametri = {});
 
 } // namespace orvella::db

@@ -5,6 +5,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/guard.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@ public:
     // The key that Esc presses on its screen.
     void setCancel(bool on) { setCancelRole(this, on); }
     void copyFrom(const CommandButton& other);
-    std::function<void()> onClick;
+    Evento<> onClick;
 };
 
 // Value: 0 unticked, 1 ticked, 2 greyed. Click comes whenever the value
@@ -35,7 +36,7 @@ public:
     int value() const;
     void setValue(int value);
     void copyFrom(const CheckBox& other);
-    std::function<void()> onClick;
+    Evento<> onClick;
 };
 
 // Value: chosen or not. Click comes when it becomes chosen, by the user or by
@@ -49,7 +50,7 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool chosen) { setChecked(chosen); }
     void copyFrom(const OptionButton& other);
-    std::function<void()> onClick;
+    Evento<> onClick;
 };
 
 } // namespace orvella::forms

@@ -10,6 +10,7 @@
 // bound text chooses that row.
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QComboBox>
 
@@ -36,8 +37,8 @@ public:
     // The colour of the box's text field; a drop-down list shows it on its face.
     void setBackColor(quint32 vbColor) override;
 
-    std::function<void()> onClick;
-    std::function<void()> onChange;
+    Evento<> onClick;
+    Evento<> onChange;
 
 private:
     QString lastText_;

@@ -4,6 +4,7 @@
 // and are disabled with it.
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -18,7 +19,7 @@ public:
     void setBorderStyle(bool border);
     bool hasBorder() const { return border_; }
 
-    std::function<void()> onClick;
+    Evento<> onClick;
 
 protected:
     Panel(QWidget* parent, const QString& name, const Twips& where);

@@ -13,12 +13,12 @@
 // instead. GotFocus and LostFocus come when the focus moves between controls,
 // not when the window itself is left or comes back.
 
+#include "platform/forms/guard.h"
 #include "platform/forms/units.h"
 
 #include <QPalette>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class QKeyEvent;
 
@@ -48,10 +48,10 @@ public:
     virtual void setForeColor(quint32 vbColor);
     virtual quint32 foreColor() const;
 
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
-    std::function<void(int& KeyCode, int Shift)> onKeyDown;
-    std::function<void(int& KeyAscii)> onKeyPress;
+    Evento<> onGotFocus;
+    Evento<> onLostFocus;
+    Evento<int&, int> onKeyDown;
+    Evento<int&> onKeyPress;
 
 protected:
     // `self` is the control's own widget; the control is placed in `parent`.

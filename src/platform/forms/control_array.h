@@ -12,6 +12,7 @@
 // it again. The elements' object names are "cx(0)", "cx(14)".
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QPointer>
 #include <map>
@@ -85,13 +86,13 @@ public:
         return list;
     }
 
-    std::function<void(int Index)> onClick;
-    std::function<void(int Index)> onDblClick;
-    std::function<void(int Index)> onChange;
-    std::function<void(int Index)> onGotFocus;
-    std::function<void(int Index)> onLostFocus;
-    std::function<void(int Index, int& KeyCode, int Shift)> onKeyDown;
-    std::function<void(int Index, int& KeyAscii)> onKeyPress;
+    Evento<int> onClick;
+    Evento<int> onDblClick;
+    Evento<int> onChange;
+    Evento<int> onGotFocus;
+    Evento<int> onLostFocus;
+    Evento<int, int&, int> onKeyDown;
+    Evento<int, int&> onKeyPress;
 
 private:
     QString elementName(int index) const { return QStringLiteral("%1(%2)").arg(name_).arg(index); }
@@ -144,10 +145,7 @@ private:
             e.onChange = nullptr;
     }
 
-    static void call(const std::function<void(int)>& handler, int index) {
-        if (handler)
-            handler(index);
-    }
+    static void call(const Evento<int>& handler, int index) { handler(index); }
 
     QString name_;
     std::map<int, QPointer<T>> elements_;

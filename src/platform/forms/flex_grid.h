@@ -11,6 +11,7 @@
 // the clicked data row also becomes the current row.
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QTableWidget>
 
@@ -61,8 +62,8 @@ public:
 
     void setScrollBars(bool on);
 
-    std::function<void(int row)> onClick;
-    std::function<void(int row)> onDblClick;
+    Evento<int> onClick;
+    Evento<int> onDblClick;
 
 protected:
     void changeEvent(QEvent* e) override;

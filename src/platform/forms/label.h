@@ -3,6 +3,7 @@
 // background colour, with alignment, word wrap and an optional border.
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QLabel>
 
@@ -21,8 +22,8 @@ public:
     void setBorderStyle(bool fixedSingle);
     void copyFrom(const Label& other);
 
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
+    Evento<> onClick;
+    Evento<> onDblClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

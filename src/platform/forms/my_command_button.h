@@ -13,6 +13,7 @@
 // colour (the lamps of the home screen).
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
@@ -63,7 +64,7 @@ public:
     // For control arrays: what a loaded element copies.
     void copyFrom(const MyCommandButton& other);
 
-    std::function<void()> onClick;
+    Evento<> onClick;
 
     QSize sizeHint() const override;
 

@@ -6,6 +6,7 @@
 // Click comes when another tab is chosen, with the tab shown before.
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ public:
     void setTabsPerRow(int n);
     void setTabHeight(int twips);
 
-    std::function<void(int previousTab)> onClick;
+    Evento<int> onClick;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

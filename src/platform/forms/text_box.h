@@ -6,6 +6,7 @@
 // scroll bar when it has one.
 
 #include "platform/forms/control.h"
+#include "platform/forms/guard.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,9 +32,9 @@ public:
     void caretToEnd() { end(false); }
     void copyFrom(const TextBox& other);
 
-    std::function<void()> onChange;
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
+    Evento<> onChange;
+    Evento<> onClick;
+    Evento<> onDblClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -55,8 +56,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void copyFrom(const MultiLineTextBox& other);
 
-    std::function<void()> onChange;
-    std::function<void()> onClick;
+    Evento<> onChange;
+    Evento<> onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -2,9 +2,10 @@
 // The timer: onTimer comes every `interval` milliseconds while it is enabled;
 // an interval of 0 stops it.
 
+#include "platform/forms/guard.h"
+
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 namespace orvella::forms {
 
@@ -18,7 +19,7 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool on);
 
-    std::function<void()> onTimer;
+    Evento<> onTimer;
 
 private:
     void apply();

@@ -4,6 +4,7 @@
 
 #include "sales/code_entry.h"
 
+#include "closing/till_totals.h"
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
 #include "platform/system/beep.h"
@@ -16,7 +17,6 @@
 #include <cmath>
 
 namespace orvella {
-
 
 namespace {
 
@@ -160,9 +160,8 @@ void ven02c::ci_Click() {
         records::RigaCorrente.prezzoRiga = importo;
         if (modoPrelievo) {
             cal_saldo();
-            const std::int64_t saldo = db_->valore("SELECT saldo FROM totali WHERE nrcassa = ?",
-                                                   {records::ImpostazioniCassa.nrcassa})
-                                           .centesimi();
+            const std::int64_t saldo =
+                closing::saldoCassa(*db_, records::ImpostazioniCassa.nrcassa);
             if (importo > saldo) {
                 ShowMsg(QStringLiteral("Impossibile fare un prelievo di importo superiore a € ") +
                             format::testoImporto(saldo) + QStringLiteral("."),

@@ -21,7 +21,6 @@
 
 namespace orvella {
 
-
 namespace {
 
 namespace r = db::reparti;
@@ -67,21 +66,15 @@ void ven02c::azzeraReparti() {
 
 bool ven02c::mostraReparti(int pagina, bool svuota) {
     const int primo = pagina * sales::repartiPerPagina + 1;
-    db::Query reparti(*db_,
-                      "SELECT reparto, descrizione FROM reparti WHERE reparto >= ? AND reparto <= ?"
-                      " ORDER BY reparto",
-                      {primo, primo + sales::repartiPerPagina - 1});
-    bool trovati = false;
-    while (reparti.next()) {
-        if (!trovati && svuota)
-            azzeraReparti();
-        trovati = true;
-        const int reparto = static_cast<int>(reparti.valore(0).intero());
-        forms::MyCommandButton& tasto = rep[reparto - primo + 1];
-        tasto.setCaption(didascaliaReparto(reparto, reparti.valore(1).testo()));
+    const std::vector<sales::RepartoTasto> reparti = sales::repartiDellaPagina(*db_, pagina);
+    if (!reparti.empty() && svuota)
+        azzeraReparti();
+    for (const sales::RepartoTasto& r : reparti) {
+        forms::MyCommandButton& tasto = rep[r.reparto - primo + 1];
+        tasto.setCaption(didascaliaReparto(r.reparto, r.descrizione));
         tasto.setEnabled(true);
     }
-    return trovati;
+    return !reparti.empty();
 }
 
 void ven02c::inw_Click() {
@@ -163,17 +156,13 @@ void ven02c::rep_Click(int Index) {
 // ------------------------------------------------------------- PLU keys
 
 void ven02c::caricaPlu(int reparto) {
-    db::Query articoli(*db_,
-                       "SELECT eanare, desart, przpub FROM codean WHERE codrep = ?"
-                       " ORDER BY desart, rowid LIMIT ? OFFSET ?",
-                       {reparto, sales::articoliPerPagina,
-                        static_cast<std::int64_t>(paginaPlu) * sales::articoliPerPagina});
+    const std::vector<sales::ArticoloPlu> articoli = sales::articoliPlu(*db_, reparto, paginaPlu);
     for (int i = 2; i <= 31; ++i) {
         forms::MyCommandButton& tasto = plu[i];
-        if (articoli.next()) {
-            tasto.setCaption(
-                sales::didascaliaPlu(articoli.valore(1).testo(), articoli.valore(2).centesimi()));
-            tasto.setTag(articoli.valore(0).testo());
+        const std::size_t n = static_cast<std::size_t>(i - 2);
+        if (n < articoli.size()) {
+            tasto.setCaption(sales::didascaliaPlu(articoli[n].desart, articoli[n].przpub));
+            tasto.setTag(articoli[n].eanare);
         } else {
             tasto.setCaption(QString());
             tasto.setTag(QString());

@@ -14,7 +14,6 @@
 
 namespace orvella {
 
-
 void ven02c::scontoPerc1_Click() {
     // Not built yet: the percent discount on the last article.
 }

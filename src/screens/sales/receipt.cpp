@@ -122,31 +122,21 @@ void ven02c::vedo() {
 }
 
 void ven02c::aggiornaGriglia() {
-    QString sql = StatoElenco.sqlSelect + StatoElenco.sqlWhere;
-    db::Parametri parametri = StatoElenco.parametri;
-    if (limiteGriglia) {
-        sql += QStringLiteral(" and bns >= ?");
-        parametri.emplace_back(*limiteGriglia);
-    }
     // Only the rows the grid has room for are read.
-    sql +=
-        QStringLiteral(" ") + StatoElenco.sqlOrder + QStringLiteral(" LIMIT %1").arg(righeGriglia);
-
-    db::Query righe(*db_, sql.toStdString(), parametri);
-    QStringList colonne;
-    for (int i = 0; i < righe.numeroCampi(); ++i)
-        colonne << righe.nomeCampo(i);
+    const db::PaginaElenco pagina =
+        limiteGriglia ? db::leggiPagina(*db_, StatoElenco, righeGriglia, 0,
+                                        QStringLiteral(" and bns >= ?"), {*limiteGriglia})
+                      : db::leggiPagina(*db_, StatoElenco, righeGriglia);
     QList<QStringList> dati;
-    while (righe.next()) {
+    for (const std::vector<db::Valore>& valori : pagina.righe) {
         QStringList riga;
-        for (int i = 0; i < righe.numeroCampi(); ++i)
-            riga << righe.valore(i).testo();
+        for (const db::Valore& v : valori)
+            riga << v.testo();
         // The quantity as stored, in its shortest Italian form.
-        riga[colonnaQuantita - 1] =
-            format::testoQuantita(righe.valore(colonnaQuantita - 1).reale());
+        riga[colonnaQuantita - 1] = format::testoQuantita(valori[colonnaQuantita - 1].reale());
         dati << riga;
     }
-    flex1->fill(colonne, dati);
+    flex1->fill(pagina.colonne, dati);
 }
 
 void ven02c::suw_Click() {

@@ -156,7 +156,7 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
         records::ScontrinoCorrente.bnumer = scontrino.bnumer;
         records::ScontrinoCorrente.progressivo = progressivo;
         records::ScontrinoCorrente.ultimoScontrino = ultimoPrima;
-        protetto([this] { leggo_scontrino(); });
+        forms::proteggi(this, [this] { leggo_scontrino(); });
         for (const auto& [k, testo] : captions)
             k->setCaption(testo);
         rw->setText(restoPrima);

@@ -18,7 +18,6 @@
 
 namespace orvella {
 
-
 namespace {
 
 namespace a = db::codean;

@@ -408,117 +408,79 @@ void ven02c::creaDescPrelievo() {
 }
 
 void ven02c::collegaEventi() {
-    // Each control's handler runs inside protetto(): a database failure is a
-    // message, never an exception out of the event loop.
-    auto clic = [this](MyCommandButton* k, void (ven02c::*gestore)()) {
-        k->onClick = [this, gestore] {
-            protetto([&] { (this->*gestore)(); });
-        };
-    };
-    auto clicIndice = [this](forms::ControlArray<MyCommandButton>& a,
-                             void (ven02c::*gestore)(int)) {
-        a.onClick = [this, gestore](int Index) {
-            protetto([&] { (this->*gestore)(Index); });
-        };
-    };
+    // Every handler runs inside the forms layer's guard: a database failure is
+    // a message, and the screen stays usable.
+    using forms::collega;
+    collega(avw->onClick, this, &ven02c::avw_Click);
+    collega(inw->onClick, this, &ven02c::inw_Click);
+    collega(rep.onClick, this, &ven02c::rep_Click);
+    collega(plu.onClick, this, &ven02c::plu_Click);
 
-    avw->onClick = [this] {
-        protetto([this] { avw_Click(); });
-    };
-    inw->onClick = [this] {
-        protetto([this] { inw_Click(); });
-    };
-    clicIndice(rep, &ven02c::rep_Click);
-    clicIndice(plu, &ven02c::plu_Click);
+    collega(flex1->onClick, this, &ven02c::flex1_Click);
+    collega(suw->onClick, this, &ven02c::suw_Click);
+    collega(giuw->onClick, this, &ven02c::giuw_Click);
 
-    flex1->onClick = [this](int row) {
-        protetto([&] { flex1_Click(row); });
-    };
-    suw->onClick = [this] {
-        protetto([this] { suw_Click(); });
-    };
-    giuw->onClick = [this] {
-        protetto([this] { giuw_Click(); });
-    };
+    collega(eanw->onKeyPress, this, &ven02c::eanw_KeyPress);
+    collega(eanw->onClick, this, &ven02c::eanw_Click);
+    collega(eanw->onGotFocus, this, &ven02c::eanw_GotFocus);
+    collega(cx.onClick, this, &ven02c::cx_Click);
+    collega(ci->onClick, this, &ven02c::ci_Click);
+    forms::collegaSegnale(&MSComm2, &serial::MSComm::onComm, this, &ven02c::MSComm2_OnComm);
 
-    eanw->onKeyPress = [this](int& KeyAscii) {
-        protetto([&] { eanw_KeyPress(KeyAscii); });
-    };
-    eanw->onClick = [this] {
-        protetto([this] { eanw_Click(); });
-    };
-    eanw->onGotFocus = [this] {
-        protetto([this] { eanw_GotFocus(); });
-    };
-    clicIndice(cx, &ven02c::cx_Click);
-    clic(ci, &ven02c::ci_Click);
-    connect(&MSComm2, &serial::MSComm::onComm, this,
-            [this] { protetto([this] { MSComm2_OnComm(); }); });
+    collega(contw->onClick, this, &ven02c::contw_Click);
+    collega(tickw->onClick, this, &ven02c::tickw_Click);
+    collega(pagam->onClick, this, &ven02c::pagam_Click);
+    collega(uscita->onClick, this, &ven02c::uscita_Click);
+    collega(funz->onClick, this, &ven02c::funz_Click);
+    collega(indietro->onClick, this, &ven02c::indietro_Click);
+    collega(scontoVal1->onClick, this, &ven02c::scontoVal1_Click);
+    collega(scontoPerc1->onClick, this, &ven02c::scontoPerc1_Click);
+    collega(apri->onClick, this, &ven02c::apri_Click);
 
-    clic(contw, &ven02c::contw_Click);
-    clic(tickw, &ven02c::tickw_Click);
-    clic(pagam, &ven02c::pagam_Click);
-    clic(uscita, &ven02c::uscita_Click);
-    clic(funz, &ven02c::funz_Click);
-    clic(indietro, &ven02c::indietro_Click);
-    clic(scontoVal1, &ven02c::scontoVal1_Click);
-    clic(scontoPerc1, &ven02c::scontoPerc1_Click);
-    clic(apri, &ven02c::apri_Click);
-
-    clic(ultSco, &ven02c::ultSco_Click);
-    clic(annSco, &ven02c::annSco_Click);
-    clic(sosSco, &ven02c::sosSco_Click);
-    clic(MyButton3, &ven02c::MyButton3_Click);
-    clic(prelievo, &ven02c::prelievo_Click);
-    clic(versamento, &ven02c::versamento_Click);
-    clic(fondo, &ven02c::fondo_Click);
-    clic(MyButton5, &ven02c::MyButton5_Click);
-    clic(totale, &ven02c::totale_Click);
-    clic(cliente, &ven02c::cliente_Click);
-    clic(articolo, &ven02c::articolo_Click);
-    clic(info, &ven02c::info_Click);
-    clic(forza, &ven02c::forza_Click);
-    clic(ripUlt, &ven02c::ripUlt_Click);
+    collega(ultSco->onClick, this, &ven02c::ultSco_Click);
+    collega(annSco->onClick, this, &ven02c::annSco_Click);
+    collega(sosSco->onClick, this, &ven02c::sosSco_Click);
+    collega(MyButton3->onClick, this, &ven02c::MyButton3_Click);
+    collega(prelievo->onClick, this, &ven02c::prelievo_Click);
+    collega(versamento->onClick, this, &ven02c::versamento_Click);
+    collega(fondo->onClick, this, &ven02c::fondo_Click);
+    collega(MyButton5->onClick, this, &ven02c::MyButton5_Click);
+    collega(totale->onClick, this, &ven02c::totale_Click);
+    collega(cliente->onClick, this, &ven02c::cliente_Click);
+    collega(articolo->onClick, this, &ven02c::articolo_Click);
+    collega(info->onClick, this, &ven02c::info_Click);
+    collega(forza->onClick, this, &ven02c::forza_Click);
+    collega(ripUlt->onClick, this, &ven02c::ripUlt_Click);
     // MyButton4 and MyButton6 have no caption and no action.
 
-    clic(pagBan, &ven02c::pagBan_Click);
-    clic(pagCar, &ven02c::pagCar_Click);
-    clic(pagTic, &ven02c::pagTic_Click);
-    clic(pagRitick, &ven02c::pagRitick_Click);
-    clic(pagCon, &ven02c::pagCon_Click);
-    clic(Command2, &ven02c::Command2_Click);
-    clic(annPag, &ven02c::annPag_Click);
-    clic(stampa, &ven02c::stampa_Click);
-    clic(scontoVal2, &ven02c::scontoVal2_Click);
-    clic(scontoPerc2, &ven02c::scontoPerc2_Click);
+    collega(pagBan->onClick, this, &ven02c::pagBan_Click);
+    collega(pagCar->onClick, this, &ven02c::pagCar_Click);
+    collega(pagTic->onClick, this, &ven02c::pagTic_Click);
+    collega(pagRitick->onClick, this, &ven02c::pagRitick_Click);
+    collega(pagCon->onClick, this, &ven02c::pagCon_Click);
+    collega(Command2->onClick, this, &ven02c::Command2_Click);
+    collega(annPag->onClick, this, &ven02c::annPag_Click);
+    collega(stampa->onClick, this, &ven02c::stampa_Click);
+    collega(scontoVal2->onClick, this, &ven02c::scontoVal2_Click);
+    collega(scontoPerc2->onClick, this, &ven02c::scontoPerc2_Click);
 
-    Command1->onClick = [this] {
-        protetto([this] { Command1_Click(); });
-    };
+    collega(Command1->onClick, this, &ven02c::Command1_Click);
 
-    clic(Command5, &ven02c::Command5_Click);
-    clic(Command6, &ven02c::Command6_Click);
-    tessw->onKeyPress = [this](int& KeyAscii) {
-        protetto([&] { tessw_KeyPress(KeyAscii); });
-    };
+    collega(Command5->onClick, this, &ven02c::Command5_Click);
+    collega(Command6->onClick, this, &ven02c::Command6_Click);
+    collega(tessw->onKeyPress, this, &ven02c::tessw_KeyPress);
 
-    clic(Command3, &ven02c::Command3_Click);
-    clic(Command4, &ven02c::Command4_Click);
-    riceanw->onKeyPress = [this](int& KeyAscii) {
-        protetto([&] { riceanw_KeyPress(KeyAscii); });
-    };
+    collega(Command3->onClick, this, &ven02c::Command3_Click);
+    collega(Command4->onClick, this, &ven02c::Command4_Click);
+    collega(riceanw->onKeyPress, this, &ven02c::riceanw_KeyPress);
 
-    clic(MyButton1, &ven02c::MyButton1_Click);
-    clic(MyButton2, &ven02c::MyButton2_Click);
-    clic(ristampa, &ven02c::ristampa_Click);
-    clic(Command7, &ven02c::Command7_Click);
+    collega(MyButton1->onClick, this, &ven02c::MyButton1_Click);
+    collega(MyButton2->onClick, this, &ven02c::MyButton2_Click);
+    collega(ristampa->onClick, this, &ven02c::ristampa_Click);
+    collega(Command7->onClick, this, &ven02c::Command7_Click);
 
-    prelw->onClick = [this] {
-        protetto([this] { prelw_Click(); });
-    };
-    prelw->onKeyDown = [this](int& KeyCode, int Shift) {
-        protetto([&] { prelw_KeyDown(KeyCode, Shift); });
-    };
+    collega(prelw->onClick, this, &ven02c::prelw_Click);
+    collega(prelw->onKeyDown, this, &ven02c::prelw_KeyDown);
 }
 
 } // namespace orvella

@@ -44,7 +44,7 @@ void disponi(std::initializer_list<Posto> posti) {
 // ------------------------------------------------------------------- life
 
 void ven02c::Form_Load() {
-    const bool caricato = protetto([this] {
+    const bool caricato = forms::proteggi(this, [this] {
         for (int i = 1; i <= 50; ++i)
             records::SelezioneCorrente.chiamante[static_cast<std::size_t>(i)] = " ";
         records::SelezioneCorrente.chiamante[4] = "S";
@@ -127,11 +127,6 @@ void ven02c::focusCodice() {
     // disabled).
     if (eanw->isVisibleTo(this) && eanw->isEnabledTo(this) && isVisible())
         eanw->setFocus();
-}
-
-void ven02c::erroreDatabase(const db::Errore& e) {
-    ShowMsg(QStringLiteral("ATTENZIONE!!! Errore nell'archivio: %1").arg(e.messaggio()), vbCritical,
-            this);
 }
 
 bool ven02c::permesso(sales::Permesso diritto) {

@@ -64,8 +64,9 @@
 // the code box); it returns true when the operator holds the right or the
 // supervisor has just authorised this one press.
 //
-// Database errors: every handler runs inside protetto(), which turns a
-// db::Errore into a message box and leaves the screen usable. movim throws
+// Database errors: every handler runs inside the forms layer's guard
+// (platform/forms/guard.h), which turns a db::Errore into a message box and
+// leaves the screen usable. movim throws
 // when the database refuses a line, having written nothing: a caller's own
 // db::Transazione (the closing) then rolls back as a whole, since movim's
 // commit nests inside it.
@@ -156,18 +157,6 @@ public:
 
     // The database of the screen (PercorsiCassa.dbDati), open while loaded.
     db::Database& database() const { return *db_; }
-
-    // Runs `azione`, showing a database failure as a message instead of
-    // letting it out of the event handler. False when it failed.
-    template <class F> bool protetto(F&& azione) {
-        try {
-            azione();
-            return true;
-        } catch (const db::Errore& e) {
-            erroreDatabase(e);
-            return false;
-        }
-    }
 
     // --------------------------------------------- fields of the screen
     // Loyalty card of the open receipt (blank: none) and what comes with it.
@@ -361,7 +350,6 @@ private:
     // Back to the functions panel with the focus in the code box (the closing
     // keys of the side frames, ALTRE FUNZIONI).
     void chiudiRiquadro();
-    void erroreDatabase(const db::Errore& e);
     void uscita_Click();
     void funz_Click();
     void indietro_Click();

@@ -9,7 +9,6 @@
 
 namespace orvella {
 
-
 void ven02c::aggiornaGiacenze() {
     movimenti->requery();
     sales::aggiornaGiacenze(*db_, *movimenti);

@@ -10,7 +10,6 @@
 
 namespace orvella {
 
-
 // ------------------------------------------------------------ the screen
 
 void ven02c::cal_saldo() {

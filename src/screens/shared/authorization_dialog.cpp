@@ -1,10 +1,10 @@
 #include "screens/shared/authorization_dialog.h"
 
-#include "core/db/recordset.h"
-#include "core/db/schema_names.h"
+#include "core/db/errore.h"
 #include "core/password/password.h"
 #include "core/records/current_operator.h"
 #include "core/records/paths.h"
+#include "customers/operators_db.h"
 #include "platform/forms/look.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
@@ -32,26 +32,19 @@ enum class Esito { Valida, Errata, NessunSupervisore };
 // hashes.
 Esito verificaSupervisore(const QString& digitata) {
     auto db = db::Database::apri(records::PercorsiCassa.dbDati);
-    db::Recordset commessi(db, {.nome = db::commessi::tabella,
-                                .dove = std::string(db::commessi::codcommesso) + " = ?",
-                                .parametri = {codiceSupervisore}});
-    if (commessi.eof())
+    const auto supervisore = customers::leggiCredenziali(*db, codiceSupervisore);
+    if (!supervisore)
         return Esito::NessunSupervisore;
     // An empty box never matches, whatever is stored.
     if (digitata.isEmpty())
         return Esito::Errata;
     const password::Verifica verifica =
-        password::verificaIntera(commessi.testo(db::commessi::password_intera),
-                                 commessi.testo(db::commessi::password), digitata);
+        password::verificaIntera(supervisore->passwordIntera, supervisore->password, digitata);
     if (!verifica.valida)
         return Esito::Errata;
     if (verifica.daRiscrivere) {
-        const password::Hash hash = password::hashDi(digitata);
         try {
-            commessi.edit();
-            commessi.setCampo(db::commessi::password, hash.login);
-            commessi.setCampo(db::commessi::password_intera, hash.intera);
-            commessi.update();
+            customers::riscriviPassword(*db, codiceSupervisore, digitata);
         } catch (const db::Errore&) {
             // The password was right; the rewrite is tried again at the next
             // request, so a database that cannot be written now is ignored here.
@@ -86,12 +79,7 @@ autorizza01::autorizza01() : Form(QStringLiteral("autorizza01"), 7380, 4680) {
     Text1->setFont(forms::vbFont(QStringLiteral("MS Sans Serif"), 18, true));
     Text1->setPasswordChar(u'*');
     Text1->setMaxLength(20);
-    Text1->onKeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == 13) {
-            KeyAscii = 0;
-            Command1_Click();
-        }
-    };
+    forms::collega(Text1->onKeyPress, this, &autorizza01::Text1_KeyPress);
 
     const QFont cifre = forms::vbFont(QStringLiteral("Trebuchet MS"), 18, true);
     for (int i = 0; i <= 9; ++i) {
@@ -110,9 +98,7 @@ autorizza01::autorizza01() : Form(QStringLiteral("autorizza01"), 7380, 4680) {
     c.setFont(cifre);
     coloraTasto(c, forms::rgb(0xE9, 0x2B, 0x26), forms::rgb(0xFF, 0xFF, 0xFF));
     c.setFocusPolicy(Qt::NoFocus);
-    tasto.onClick = [this](int Index) {
-        tasto_Click(Index);
-    };
+    forms::collega(tasto.onClick, this, &autorizza01::tasto_Click);
 
     const QFont tasti = forms::vbFont(QStringLiteral("Times New Roman"), 14.25, true);
     Command1 =
@@ -124,12 +110,8 @@ autorizza01::autorizza01() : Form(QStringLiteral("autorizza01"), 7380, 4680) {
         key->setFont(tasti);
         key->setBackColor(forms::rgb(0xB6, 0xD1, 0xF5));
     }
-    Command1->onClick = [this] {
-        Command1_Click();
-    };
-    Command2->onClick = [this] {
-        Command2_Click();
-    };
+    forms::collega(Command1->onClick, this, &autorizza01::Command1_Click);
+    forms::collega(Command2->onClick, this, &autorizza01::Command2_Click);
 }
 
 void autorizza01::Form_Load() {
@@ -145,16 +127,17 @@ void autorizza01::Form_Unload(bool& cancel) {
     scaricaTastiere();
 }
 
-void autorizza01::Command1_Click() {
-    Esito esito = Esito::Errata;
-    try {
-        esito = verificaSupervisore(Text1->text());
-    } catch (const db::Errore& e) {
-        // The database cannot answer: nothing is granted, the dialog stays.
-        ShowMsg(e.messaggio(), vbCritical, this);
-        return;
+void autorizza01::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        Command1_Click();
     }
-    switch (esito) {
+}
+
+void autorizza01::Command1_Click() {
+    // A database that cannot answer throws: the guard tells why, nothing is
+    // granted and the dialog stays.
+    switch (verificaSupervisore(Text1->text())) {
     case Esito::NessunSupervisore:
         return; // no message: the way out is ANNULLA
     case Esito::Errata:

@@ -51,6 +51,7 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    void Text1_KeyPress(int& KeyAscii);
     void Command1_Click();
     void Command2_Click();
     void tasto_Click(int Index);

@@ -1,6 +1,7 @@
 #include "screens/shared/keyboard.h"
 
 #include "core/records/till_settings.h"
+#include "platform/forms/text_box.h"
 
 namespace orvella {
 namespace {
@@ -80,6 +81,18 @@ void scaricaTastiera() {
 
 void liberaTastiera() {
     svuota(records::AggancioTastiera.flagTastiera);
+}
+
+void agganciaCasella(forms::TextBox* casella, int slotTastiera, QWidget* owner) {
+    casella->onClick = [slotTastiera, owner] {
+        apriTastiera(slotTastiera, owner);
+    };
+}
+
+void agganciaCasellaNum(forms::TextBox* casella, int slotTastiera, QWidget* owner) {
+    casella->onClick = [slotTastiera, owner] {
+        apriTastieraNum(slotTastiera, owner);
+    };
 }
 
 } // namespace orvella

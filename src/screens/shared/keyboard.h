@@ -8,8 +8,8 @@
 // What a screen does for a box of the tables (its object name as the table
 // gives it):
 //
-//   ricw->onClick = [this] { apriTastiera(10, this); };      // cli03.ricw
-//   codw->onClick = [this] { apriTastieraNum(12, this); };   // cli03.codw
+//   agganciaCasella(ricw, 10, this);      // cli03.ricw: its click opens the full keyboard
+//   agganciaCasellaNum(codw, 12, this);   // cli03.codw: the numeric keypad
 //   void Form_Unload(bool&) override { scaricaTastiere(); }
 //
 // apriTastiera does what the box's click does: when the keyboards are switched
@@ -28,6 +28,10 @@
 #include "screens/shared/keyboard_full.h"
 #include "screens/shared/keyboard_numeric.h"
 
+namespace orvella::forms {
+class TextBox;
+}
+
 namespace orvella {
 
 // Makes `slotTastiera` (1 .. 50) the only target of the full keyboard, which
@@ -44,6 +48,9 @@ bool tastieraAbilitata();
 // not have does nothing.
 void apriTastiera(int slotTastiera, QWidget* owner);
 void apriTastieraNum(int slotTastiera, QWidget* owner);
+// Makes `casella`'s click do apriTastiera (apriTastieraNum) for its slot.
+void agganciaCasella(forms::TextBox* casella, int slotTastiera, QWidget* owner);
+void agganciaCasellaNum(forms::TextBox* casella, int slotTastiera, QWidget* owner);
 // The login screen's password box (slot 1): always the full keyboard, along
 // the bottom of the display.
 void apriTastieraPassword(QWidget* login);

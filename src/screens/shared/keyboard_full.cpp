@@ -145,9 +145,7 @@ tastiera::tastiera()
     crea(59, 9240, fondo, larghezzaTasto);
     crea(60, 10080, fondo, larghezzaTasto);
     crea(61, 10920, fondo, larghezzaTasto);
-    tasto.onClick = [this](int Index) {
-        tasto_Click(Index);
-    };
+    forms::collega(tasto.onClick, this, &tastiera::tasto_Click);
     tastiNormali();
 }
 

@@ -48,9 +48,7 @@ tastieraNum::tastieraNum()
                   comando ? piccolo : carattere,
                   comando ? forms::rgb(0xCD, 0xEB, 0xFF) : forms::rgb(0xFF, 0xFF, 0xFF));
     }
-    tasto.onClick = [this](int Index) {
-        tasto_Click(Index);
-    };
+    forms::collega(tasto.onClick, this, &tastieraNum::tasto_Click);
 }
 
 void tastieraNum::tasto_Click(int Index) {

@@ -49,9 +49,7 @@ frmMsgBox::frmMsgBox() : Form(QStringLiteral("frmMsgBox"), 3600, 1500) {
         key.setForeColor(state, lit);
     key.setCaption(QStringLiteral("OK"));
     key.setTag(QStringLiteral("1"));
-    cmdAction.onClick = [this](int Index) {
-        cmdAction_Click(Index);
-    };
+    forms::collega(cmdAction.onClick, this, &frmMsgBox::cmdAction_Click);
 }
 
 QList<frmMsgBox::Key> frmMsgBox::keys() const {

@@ -1,9 +1,10 @@
 #include "screens/shell/archives_menu.h"
 
+#include "core/db/database.h"
 #include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
-#include "screens/shared/db_access.h"
+#include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shell/home_screen.h"
 #include "screens/shell/till_panels.h"
@@ -68,20 +69,12 @@ mainA::mainA() : Form(QStringLiteral("mainA"), 11910, 8520) {
         }
         this->*t.membro = b;
     }
-    clienti->onClick = [this] {
-        clienti_Click();
-    };
-    societa->onClick = [this] {
-        societa_Click();
-    };
-    uscita->onClick = [this] {
-        unload();
-    };
+    forms::collega(clienti->onClick, this, &mainA::clienti_Click);
+    forms::collega(societa->onClick, this, &mainA::societa_Click);
+    forms::collega(uscita->onClick, this, &mainA::uscita_Click);
 
     Timer1 = new forms::Timer(this, QStringLiteral("Timer1"), 1000);
-    Timer1->onTimer = [this] {
-        Picture1->mostraOra();
-    };
+    forms::collega(Timer1->onTimer, Picture1, &PannelloCassa::mostraOra);
 }
 
 mainA::~mainA() = default;
@@ -89,7 +82,8 @@ mainA::~mainA() = default;
 void mainA::Form_Load() {
     std::optional<shell::DatiSocieta> societaLetta;
     records::DatiDirittiOperatore diritti; // none until the operator's row is read
-    suDatabase(db_, this, [&](db::Database& db) {
+    forms::proteggi(this, [&] {
+        db::Database& db = db::Database::inUso(db_, records::PercorsiCassa.dbDati);
         societaLetta = shell::leggiSocieta(db);
         diritti = shell::leggiDiritti(db, records::OperatoreCorrente.codcommesso);
     });
@@ -130,6 +124,10 @@ void mainA::copiaDallaHome() {
     }
     Picture1->commessow->setCaption(home.Picture1->commessow->caption());
     setCaption(home.caption());
+}
+
+void mainA::uscita_Click() {
+    unload();
 }
 
 void mainA::clienti_Click() {

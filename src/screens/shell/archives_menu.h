@@ -54,6 +54,7 @@ protected:
 private:
     void abilitaPulsanti(const records::DatiDirittiOperatore& diritti);
     void copiaDallaHome();
+    void uscita_Click();
     void clienti_Click();
     void societa_Click();
 

@@ -5,7 +5,7 @@
 #include "platform/system/clock.h"
 #include "printing/test_print.h"
 #include "screens/sales/sales_screen.h"
-#include "screens/shared/db_access.h"
+#include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
 #include "screens/shell/archives_menu.h"
@@ -48,30 +48,18 @@ main::main() : Form(QStringLiteral("main"), 11910, 8520) {
     vendita = tastoShell(Picture9, "vendita", "VENDITA", {3200, 3360, 2600, 1995}, puntiTasti);
     test = tastoShell(Picture9, "test", "TEST CASSA", {200, 6000, 2600, 2000}, puntiTasti);
     uscita = tastoShell(Picture9, "uscita", "USCITA", {6200, 6000, 2600, 1995}, puntiTasti);
-    archivi->onClick = [this] {
-        archivi_Click();
-    };
-    chiusfisc->onClick = [this] {
-        chiusfisc_Click();
-    };
-    vendita->onClick = [this] {
-        vendita_Click();
-    };
-    test->onClick = [this] {
-        test_Click();
-    };
-    uscita->onClick = [this] {
-        uscita_Click();
-    };
+    forms::collega(archivi->onClick, this, &main::archivi_Click);
+    forms::collega(chiusfisc->onClick, this, &main::chiusfisc_Click);
+    forms::collega(vendita->onClick, this, &main::vendita_Click);
+    forms::collega(test->onClick, this, &main::test_Click);
+    forms::collega(uscita->onClick, this, &main::uscita_Click);
 
     Timer1 = new forms::Timer(this, QStringLiteral("Timer1"), 1000);
-    Timer1->onTimer = [this] {
-        Picture1->mostraOra();
-    };
+    forms::collega(Timer1->onTimer, Picture1, &PannelloCassa::mostraOra);
 
     connect(&chiusura_, &process::Esecuzione::terminato, this,
             [this](bool riuscito, int, const QString& descrizione) {
-                chiusuraTerminata(riuscito, descrizione);
+                forms::proteggi(this, [&] { chiusuraTerminata(riuscito, descrizione); });
             });
 }
 
@@ -86,7 +74,8 @@ void main::Form_Load() {
     records::DatiDirittiOperatore diritti; // none until the operator's row is read
     // One step: a database that fails is told once, and what follows it is
     // not attempted (the till stays as it was, the keys closed).
-    suDatabase(db_, this, [&](db::Database& db) {
+    forms::proteggi(this, [&] {
+        db::Database& db = database();
         societa = shell::caricaImpostazioni(db);
         shell::leggiComunicazioni(db);
         shell::apriCassa(db);
@@ -119,13 +108,17 @@ void main::Form_Load() {
 
 void main::Form_Unload(bool& cancel) {
     (void)cancel;
-    suDatabase(db_, this, [](db::Database& db) { shell::chiudiCassa(db); });
+    forms::proteggi(this, [this] { shell::chiudiCassa(database()); });
     shell::terminaProgrammiEsterni();
     scaricaTastiere();
 }
 
 void main::apriCassa() {
-    suDatabase(db_, this, [](db::Database& db) { shell::apriCassa(db); });
+    forms::proteggi(this, [this] { shell::apriCassa(database()); });
+}
+
+db::Database& main::database() {
+    return db::Database::inUso(db_, records::PercorsiCassa.dbDati);
 }
 
 void main::abilitaPulsanti(const records::DatiDirittiOperatore& diritti) {

@@ -66,6 +66,8 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    // The till's database, opened the first time it is needed.
+    db::Database& database();
     // Each key enabled exactly when its right allows it; USCITA always.
     void abilitaPulsanti(const records::DatiDirittiOperatore& diritti);
     void stampaProvaXONXOFFc();

@@ -1,12 +1,12 @@
 #include "screens/shell/login_screen.h"
 
-#include "core/db/query.h"
-#include "core/db/schema_names.h"
+#include "core/db/database.h"
 #include "core/password/password.h"
 #include "core/records/records.h"
+#include "customers/operators_db.h"
 #include "platform/forms/forms.h"
 #include "platform/system/exits.h"
-#include "screens/shared/db_access.h"
+#include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
 #include "screens/shell/home_screen.h"
@@ -18,8 +18,6 @@
 
 namespace orvella {
 namespace {
-
-namespace cm = db::commessi;
 
 constexpr quint32 coloreFuoco = 0x0000FFFF; // the focused input: yellow
 
@@ -47,48 +45,51 @@ com02::com02() : Form(QStringLiteral("com02"), 11910, 8520) {
 
     DBCombo1 = new forms::DataCombo(Frame1, QStringLiteral("DBCombo1"), {2160, 240, 5000, 615});
     DBCombo1->setFont(forms::vbFont(QStringLiteral("Arial"), 18, true));
-    DBCombo1->onGotFocus = [this] {
-        chiaro();
-        DBCombo1->setBackColor(coloreFuoco);
-    };
-    DBCombo1->onClick = [this] {
-        scegliOperatore();
-    };
-    DBCombo1->onKeyDown = [this](int& KeyCode, int) {
-        tastoUscita(KeyCode);
-    };
+    forms::collega(DBCombo1->onGotFocus, this, &com02::DBCombo1_GotFocus);
+    forms::collega(DBCombo1->onClick, this, &com02::scegliOperatore);
+    forms::collega(DBCombo1->onKeyDown, this, &com02::casella_KeyDown);
 
     passw = new forms::TextBox(Frame1, QStringLiteral("passw"), {2160, 1320, 5000, 615});
     passw->setPasswordChar(u'*');
     passw->setFont(forms::vbFont(QStringLiteral("Arial Black"), 21.75, true));
-    passw->onGotFocus = [this] {
-        chiaro();
-        passw->setBackColor(coloreFuoco);
-    };
-    passw->onKeyDown = [this](int& KeyCode, int) {
-        tastoUscita(KeyCode);
-    };
-    passw->onKeyPress = [this](int& KeyAscii) {
-        if (KeyAscii == forms::vbKeyReturn) {
-            KeyAscii = 0;
-            login();
-        }
-    };
-    passw->onClick = [this] {
-        apriTastieraPassword(this); // whatever tastVirt says
-    };
+    forms::collega(passw->onGotFocus, this, &com02::passw_GotFocus);
+    forms::collega(passw->onKeyDown, this, &com02::casella_KeyDown);
+    forms::collega(passw->onKeyPress, this, &com02::passw_KeyPress);
+    forms::collega(passw->onClick, this, &com02::passw_Click);
 
     Command4 = tastoShell(this, "Command4", "LOGIN", {5955, 5280, 2700, 1035}, 15.75);
-    Command4->onClick = [this] {
-        login();
-    };
+    forms::collega(Command4->onClick, this, &com02::login);
     Command1 = tastoShell(this, "Command1", "USCITA", {8880, 5280, 2685, 1035}, 15.75);
-    Command1->onClick = [this] {
-        uscita();
-    };
+    forms::collega(Command1->onClick, this, &com02::uscita);
 }
 
 com02::~com02() = default;
+
+void com02::DBCombo1_GotFocus() {
+    chiaro();
+    DBCombo1->setBackColor(coloreFuoco);
+}
+
+void com02::passw_GotFocus() {
+    chiaro();
+    passw->setBackColor(coloreFuoco);
+}
+
+void com02::passw_KeyPress(int& KeyAscii) {
+    if (KeyAscii == forms::vbKeyReturn) {
+        KeyAscii = 0;
+        login();
+    }
+}
+
+void com02::passw_Click() {
+    apriTastieraPassword(this); // whatever tastVirt says
+}
+
+void com02::casella_KeyDown(int& KeyCode, int Shift) {
+    (void)Shift;
+    tastoUscita(KeyCode);
+}
 
 void com02::paintEvent(QPaintEvent* e) {
     Form::paintEvent(e);
@@ -143,10 +144,8 @@ void com02::Form_KeyDown(int& KeyCode, int Shift) {
 
 void com02::caricaOperatori() {
     QList<forms::DataCombo::Row> righe;
-    db::Query operatori(*db_, "SELECT * FROM commessi ORDER BY [dsccommesso]");
-    while (operatori.next()) {
-        righe.append({operatori.campo(cm::dsccommesso).testo().left(30),
-                      operatori.campo(cm::codcommesso).testo()});
+    for (const customers::OperatoreElenco& o : customers::elencoOperatori(*db_)) {
+        righe.append({o.dsccommesso.left(30), QString::number(o.codcommesso)});
     }
     DBCombo1->setRows(righe);
 }
@@ -155,16 +154,16 @@ void com02::scegliOperatore() {
     records::OperatoreCorrente.dsccommesso = DBCombo1->text();
     passwordOperatore_.reset();
     operatoreScelto_ = DBCombo1->boundText().toInt();
-    suDatabase(db_, this, [this](db::Database& db) {
-        db::Query riga(db, "SELECT dsccommesso, password FROM commessi WHERE codcommesso = ?",
-                       {operatoreScelto_});
-        if (!riga.next()) {
+    forms::proteggi(this, [this] {
+        const auto operatore = customers::leggiCredenziali(
+            db::Database::inUso(db_, records::PercorsiCassa.dbDati), operatoreScelto_);
+        if (!operatore) {
             return;
         }
-        records::OperatoreCorrente.dsccommesso = riga.campo(cm::dsccommesso).testo();
+        records::OperatoreCorrente.dsccommesso = operatore->dsccommesso;
         // An operator without a password cannot log in.
-        if (const QString memorizzata = riga.campo(cm::password).testo(); !memorizzata.isEmpty()) {
-            passwordOperatore_ = memorizzata;
+        if (!operatore->password.isEmpty()) {
+            passwordOperatore_ = operatore->password;
         }
     });
 }
@@ -195,22 +194,21 @@ void com02::login() {
 }
 
 void com02::riscriviPassword(int codcommesso, const QString& chiara) {
-    const password::Hash hash = password::hashDi(chiara);
-    const bool riscritta = suDatabase(db_, this, [&](db::Database& db) {
-        db.exec("UPDATE commessi SET password = ?, password_intera = ? WHERE codcommesso = ? AND "
-                "password = ?",
-                {hash.login, hash.intera, codcommesso, chiara});
+    forms::proteggi(this, [&] {
+        db::Database& db = db::Database::inUso(db_, records::PercorsiCassa.dbDati);
+        customers::riscriviPassword(db, codcommesso, chiara);
+        if (const auto operatore = customers::leggiCredenziali(db, codcommesso))
+            passwordOperatore_ = operatore->password;
     });
-    if (riscritta) {
-        passwordOperatore_ = hash.login;
-    }
 }
 
 void com02::avviaSessione() {
     passw->clear();
     forms::schermo<main>().show();
     shell::terminaProgrammiEsterni();
-    suDatabase(db_, this, [](db::Database& db) { shell::leggiTipoPorta(db); });
+    forms::proteggi(this, [this] {
+        shell::leggiTipoPorta(db::Database::inUso(db_, records::PercorsiCassa.dbDati));
+    });
     if (records::ImpostazioniCassa.tipoporta == records::TipoPorta::axon) {
         // A driver that cannot be started is not told: the shift goes on and
         // the printer's documents wait for it.

@@ -63,6 +63,12 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void DBCombo1_GotFocus();
+    void passw_GotFocus();
+    void passw_KeyPress(int& KeyAscii);
+    void passw_Click();
+    // F7 in the operator list or the password box.
+    void casella_KeyDown(int& KeyCode, int Shift);
     void caricaOperatori();
     void scegliOperatore();
     void login();
