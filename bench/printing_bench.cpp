@@ -14,6 +14,7 @@
 #include "printing/axon/receipt_axon.h"
 #include "printing/receipt_printer.h"
 #include "printing/serial/receipt_serial.h"
+#include "shell/till.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     records::PercorsiCassa.dirCassa = cartella.path() + u'/';
     records::PercorsiCassa.fileAxon =
         records::PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
-    printing::axon::preparaCartella();
+    printing::axon::preparaCartella(shell::stampanteCassa().fileAxon);
     records::ImpostazioniCassa.portaStampante = 1;
 
     const printing::IstantaneaScontrino s = scontrino40();
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
         records::ImpostazioniCassa.tipoporta = tipo;
         risultati.push_back(misura(nome, documento.size(), giri, [&] {
             printer.svuota();
-            const printing::Esito esito = printing::stampaScontrino(s);
+            const printing::Esito esito = printing::stampaScontrino(shell::stampanteCassa(), s);
             tuttoArrivato = printer.attendiByte(documento.size(), 10000) && esito.riuscito() &&
                             printer.ricevuti() == documento && tuttoArrivato;
         }));
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
     }
     records::ImpostazioniCassa.tipoporta = "3";
     risultati.push_back(misura("type 3, AXON command file", file.size(), giri, [&] {
-        const printing::Esito esito = printing::stampaScontrino(s);
+        const printing::Esito esito = printing::stampaScontrino(shell::stampanteCassa(), s);
         QFile letto(records::PercorsiCassa.fileAxon); // the driver reads and takes it
         tuttoArrivato = esito.riuscito() && letto.open(QIODevice::ReadOnly) &&
                         letto.readAll() == file && letto.remove() && tuttoArrivato;

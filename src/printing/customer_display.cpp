@@ -2,7 +2,6 @@
 
 #include "core/format/number_text.h"
 #include "core/records/printer_type.h"
-#include "core/records/till_settings.h"
 #include "printing/axon/axon_file.h"
 #include "printing/serial/serial_commands.h"
 #include "printing/serial/serial_transport.h"
@@ -19,24 +18,24 @@ QList<axon::Record> recordDisplayAXON(const QString& testo, int64_t centesimi, i
             axon::Record("7/0/0/").testo(format::testoImportoADestra(centesimi, larghezza))};
 }
 
-Esito displayXONXOFFc(const QString& testo, int64_t centesimi) {
-    return serial::inviaDocumento(
-        comandiDisplayXONXOFFc(testo, centesimi, records::ImpostazioniCassa.largDisplay));
+Esito displayXONXOFFc(const Stampante& stampante, const QString& testo, int64_t centesimi) {
+    return serial::inviaDocumento(stampante.porta,
+                                  comandiDisplayXONXOFFc(testo, centesimi, stampante.largDisplay));
 }
 
-Esito displayAXON(const QString& testo, int64_t centesimi) {
-    return axon::scriviDocumento(
-        recordDisplayAXON(testo, centesimi, records::ImpostazioniCassa.largDisplay),
-        axon::Genere::Display);
+Esito displayAXON(const Stampante& stampante, const QString& testo, int64_t centesimi) {
+    return axon::scriviDocumento(stampante.fileAxon,
+                                 recordDisplayAXON(testo, centesimi, stampante.largDisplay),
+                                 axon::Genere::Display);
 }
 
-void aggiornaDisplay(const QString& testo, int64_t centesimi) {
+void aggiornaDisplay(const Stampante& stampante, const QString& testo, int64_t centesimi) {
     // The display has no say in the sale: whatever the writer met is left here.
-    if (records::ImpostazioniCassa.tipoporta == records::TipoPorta::customSeriale) {
-        displayXONXOFFc(testo, centesimi);
+    if (stampante.tipoporta == QLatin1String(records::TipoPorta::customSeriale)) {
+        displayXONXOFFc(stampante, testo, centesimi);
     }
-    if (records::ImpostazioniCassa.tipoporta == records::TipoPorta::axon) {
-        displayAXON(testo, centesimi);
+    if (stampante.tipoporta == QLatin1String(records::TipoPorta::axon)) {
+        displayAXON(stampante, testo, centesimi);
     }
 }
 

@@ -2,7 +2,7 @@
 // The customer display, driven through the fiscal printer: printer type "1"
 // (serial, displayXONXOFFc) and "3" (command file, displayAXON); the other
 // types have no display. Two lines: a text and an amount in the form
-// "#,###,##0.00" right-aligned to ImpostazioniCassa.largDisplay with blanks in
+// "#,###,##0.00" right-aligned to the display's width (largDisplay) with blanks in
 // front (none when it is wider; never cut).
 //
 //   type "1"  "ACQUA"1%  then  "                3,50"2%      (two writes)
@@ -18,6 +18,7 @@
 
 #include "printing/axon/axon_records.h"
 #include "printing/outcome.h"
+#include "printing/printer_setup.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,12 +30,12 @@ namespace orvella::printing {
 QList<QByteArray> comandiDisplayXONXOFFc(const QString& testo, int64_t centesimi, int larghezza);
 QList<axon::Record> recordDisplayAXON(const QString& testo, int64_t centesimi, int larghezza);
 
-// Build the update for ImpostazioniCassa.largDisplay and send it.
-Esito displayXONXOFFc(const QString& testo, int64_t centesimi);
-Esito displayAXON(const QString& testo, int64_t centesimi);
+// Build the update for the display's width and send it.
+Esito displayXONXOFFc(const Stampante& stampante, const QString& testo, int64_t centesimi);
+Esito displayAXON(const Stampante& stampante, const QString& testo, int64_t centesimi);
 
-// Shows `testo` and `centesimi` on the display of the configured printer type.
-// Errors are silent, as on the real display: the caller goes on.
-void aggiornaDisplay(const QString& testo, int64_t centesimi);
+// Shows `testo` and `centesimi` on the display of the printer's type. Errors
+// are silent, as on the real display: the caller goes on.
+void aggiornaDisplay(const Stampante& stampante, const QString& testo, int64_t centesimi);
 
 } // namespace orvella::printing

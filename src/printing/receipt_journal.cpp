@@ -2,8 +2,6 @@
 
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
-#include "core/records/current_operator.h"
-#include "core/records/till_settings.h"
 #include "customers/card_holder.h"
 #include "printing/receipt_printer.h"
 
@@ -14,9 +12,8 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
     s.bnumer = r.bnumer;
     s.puntiScontrino = r.puntiScontrino;
     s.puntiRegalo = r.puntiRegalo;
-    s.operatore = records::OperatoreCorrente.dsccommesso.riempito();
-    s.nrcassa = records::ImpostazioniCassa.nrcassa;
-    s.largScontrino = records::ImpostazioniCassa.largScontrino;
+    s.operatore = r.operatore.leftJustified(30, u' ', true);
+    s.nrcassa = r.nrcassa;
     QString tesseraRighe;
     db::Query q(db,
                 "SELECT bns, tiporecord, eanrig, descrizione, quantita, prezzo, totrig, codrep, "
@@ -52,9 +49,10 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
     return s;
 }
 
-Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& richiesta) {
+Esito stampaScontrinoDaGiornale(db::Database& db, const Stampante& stampante,
+                                const RichiestaScontrino& richiesta) {
     // A type that sends nothing needs nothing read.
-    if (!stampaInviaScontrini())
+    if (!stampaInviaScontrini(stampante))
         return stampaFP81({});
     IstantaneaScontrino scontrino;
     try {
@@ -64,7 +62,8 @@ Esito stampaScontrinoDaGiornale(db::Database& db, const RichiestaScontrino& rich
             Causa::GiornaleNonLetto,
             QStringLiteral("scontrino non letto dal giornale: %1").arg(e.messaggio()));
     }
-    return stampaScontrino(scontrino);
+    scontrino.largScontrino = stampante.largScontrino;
+    return stampaScontrino(stampante, scontrino);
 }
 
 } // namespace orvella::printing

@@ -17,17 +17,17 @@ bool fallisci(QString* errore, const QString& causa) {
 
 } // namespace
 
-QByteArray documentoXONXOFFc() {
+QByteArray documentoProvaXONXOFFc() {
     const QByteArray riga = QByteArray("\"") + intestazione + "\"@@";
     return "j" + riga + riga + "J";
 }
 
-bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore) {
+bool stampaProvaXONXOFFc(orvella::serial::MSComm& porta, int numero, QString* errore) {
     // The port is closed after the document whatever happened, so that the
     // next writer finds it free.
     bool inviato = porta.setCommPort(numero) && porta.setSettings(QStringLiteral("9600,n,8,1")) &&
-                   porta.setHandshaking(serial::Handshaking::XonXoff) && porta.setPortOpen(true) &&
-                   porta.output(documentoXONXOFFc());
+                   porta.setHandshaking(orvella::serial::Handshaking::XonXoff) &&
+                   porta.setPortOpen(true) && porta.output(documentoProvaXONXOFFc());
     QString causa = porta.lastError();
     if (!porta.setPortOpen(false) && inviato) {
         inviato = false;
@@ -36,13 +36,13 @@ bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore) {
     return inviato || fallisci(errore, causa);
 }
 
-bool stampaProvaAXON(QString* errore) {
+bool stampaProvaAXON(const QString& file, QString* errore) {
     // The driver's own writer: temporary file renamed into place, never over a
     // document the driver has not taken yet.
     const QList<axon::Record> records = {axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
                                          axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
                                          axon::Record("m/")};
-    const Esito esito = axon::scriviDocumento(records);
+    const Esito esito = axon::scriviDocumento(file, records);
     return esito.riuscito() || fallisci(errore, esito.messaggio);
 }
 

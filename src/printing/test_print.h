@@ -25,13 +25,13 @@ class MSComm;
 namespace orvella::printing {
 
 // The serial test document.
-QByteArray documentoXONXOFFc();
+QByteArray documentoProvaXONXOFFc();
 // Sends the serial test document through `porta` (the screen's printer port
 // control) on port number `numero`.
-bool stampaProvaXONXOFFc(serial::MSComm& porta, int numero, QString* errore);
+bool stampaProvaXONXOFFc(orvella::serial::MSComm& porta, int numero, QString* errore);
 
-// Writes the AXON test document into the driver's command file
-// (PercorsiCassa.fileAxon), through the driver's own file writer.
-bool stampaProvaAXON(QString* errore);
+// Writes the AXON test document into the driver's command file `file`,
+// through the driver's own file writer.
+bool stampaProvaAXON(const QString& file, QString* errore);
 
 } // namespace orvella::printing

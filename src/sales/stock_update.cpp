@@ -1,7 +1,6 @@
 #include "sales/stock_update.h"
 
-#include "core/db/recordset.h"
-#include "core/db/schema_names.h"
+#include "core/db/query.h"
 #include "core/db/transazione.h"
 #include "core/records/line_kinds.h"
 
@@ -9,20 +8,23 @@
 
 namespace orvella::sales {
 
-void aggiornaGiacenze(db::Database& db, db::Recordset& righe) {
-    namespace m = db::movimenti;
-    // The lines are read whole before the first write: a write makes the
-    // set read its next rows again, which on a long receipt costs a page
-    // read per line.
+void aggiornaGiacenze(db::Database& db, int bannoc, int bnumer) {
+    // The lines are read whole before the first write.
     struct Movimento {
         std::int64_t tipo;
         QString codice;
         double quantita;
     };
     std::vector<Movimento> movimenti;
-    for (righe.moveFirst(); !righe.eof(); righe.moveNext())
-        movimenti.push_back({righe.intero(m::tiporecord), righe.testo(m::eanrig).trimmed(),
-                             righe.reale(m::quantita)});
+    {
+        db::Query righe(db,
+                        "SELECT tiporecord, eanrig, quantita FROM movimenti"
+                        " WHERE bnumer = ? AND bannoc = ? ORDER BY bns",
+                        {bnumer, bannoc});
+        while (righe.next())
+            movimenti.push_back({righe.valore(0).intero(), righe.valore(1).testo().trimmed(),
+                                 righe.valore(2).reale()});
+    }
     db::Transazione transazione(db);
     for (const Movimento& riga : movimenti) {
         if (riga.tipo == records::TipoRecord::rigaArticolo)

@@ -14,14 +14,9 @@
 
 #include "core/db/database.h"
 
-namespace orvella::db {
-class Recordset;
-}
-
 namespace orvella::sales {
 
-// Walks `righe` (the lines of one receipt, in bns order) from its first line
-// to its end, leaving it past the last line.
-void aggiornaGiacenze(db::Database& db, db::Recordset& righe);
+// The stock moves of the lines of receipt `bnumer` of year `bannoc`.
+void aggiornaGiacenze(db::Database& db, int bannoc, int bnumer);
 
 } // namespace orvella::sales

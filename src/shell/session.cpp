@@ -3,6 +3,7 @@
 #include "core/records/records.h"
 #include "platform/system/config.h"
 #include "printing/axon/axon_driver.h"
+#include "printing/axon/axon_file.h"
 
 #include <QDir>
 
@@ -16,18 +17,18 @@ void impostaPercorsi() {
 }
 
 void impostaFileAxon() {
-    records::PercorsiCassa.fileAxon =
-        records::PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx");
+    records::PercorsiCassa.fileAxon = printing::axon::percorsoFile(records::PercorsiCassa.dirCassa);
 }
 
 QString programmaDriverAxon() {
-    return printing::axon::percorsoDriver();
+    return printing::axon::percorsoDriver(records::PercorsiCassa.unita);
 }
 
 void terminaProgrammiEsterni() {
     // A program that will not end is left as it is: the shift goes on, as it
     // did when ending it failed.
-    printing::axon::terminaProcessi({QString::fromLatin1(printing::axon::nomeAgenteAggiornamento),
+    printing::axon::terminaProcessi(records::PercorsiCassa.unita,
+                                    {QString::fromLatin1(printing::axon::nomeAgenteAggiornamento),
                                      QString::fromLatin1(printing::axon::nomeDriver)},
                                     Qt::CaseInsensitive);
 }

@@ -4,6 +4,7 @@
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "core/records/records.h"
+#include "printing/axon/axon_file.h"
 
 #include <QVariantMap>
 
@@ -126,6 +127,18 @@ records::DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso) {
         diritti.carica(campi);
     }
     return diritti;
+}
+
+printing::Stampante stampanteCassa() {
+    const auto& impostazioni = records::ImpostazioniCassa;
+    const auto& percorsi = records::PercorsiCassa;
+    return {.tipoporta = impostazioni.tipoporta.testo(),
+            .porta = impostazioni.portaStampante,
+            .fileAxon = percorsi.fileAxon.isEmpty()
+                            ? printing::axon::percorsoFile(percorsi.dirCassa)
+                            : percorsi.fileAxon,
+            .largDisplay = impostazioni.largDisplay,
+            .largScontrino = impostazioni.largScontrino};
 }
 
 } // namespace orvella::shell

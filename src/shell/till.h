@@ -12,6 +12,7 @@
 // Every function throws db::Errore when the database fails.
 
 #include "core/records/operator_rights.h"
+#include "printing/printer_setup.h"
 
 #include <QString>
 #include <optional>
@@ -61,5 +62,10 @@ void chiudiCassa(db::Database& db);
 // The rights of operator `codcommesso` from its commessi row; without a row
 // every right is denied.
 records::DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso);
+
+// The printer as the till is set up now (ImpostazioniCassa, and the command
+// file of PercorsiCassa, the installation folder's axon/scontrino.tx before
+// the home screen has set it): what every printed document is handed.
+printing::Stampante stampanteCassa();
 
 } // namespace orvella::shell

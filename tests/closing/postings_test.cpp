@@ -4,7 +4,9 @@
 // mark. Receipts are written through the journal's append.
 
 #include "closing/postings.h"
+#include "closing/receipt_closing.h"
 #include "closing_fixture.h"
+#include "core/db/errore.h"
 
 namespace orvella::test {
 namespace {
@@ -197,6 +199,39 @@ TEST_F(Registrazioni, TheClosedMarkGoesOnEveryLineOfTheReceiptOnly) {
     closing::segnaStampato(*db_, scontrino(1));
     EXPECT_EQ(db_->valore("SELECT group_concat(bnumer || bflag3, ' ') FROM movimenti").testo(),
               "1S 1S 2P");
+}
+
+TEST_F(Registrazioni, TheCloseWithoutAWindowWritesItsLinesAndPostingsInOneGo) {
+    const QString pasta = articolo(1, 1, -2);
+    rigaGiornale(*db_, 7, records::TipoRecord::rigaArticolo, pasta, 250, 2, 1);
+    closing::DatiChiusura dati{.scontrino = scontrino(7),
+                               .progressivo = 7,
+                               .codutente = 1,
+                               .operatore = 2,
+                               .tessera = "0401000000012",
+                               .pagamento = {.totale = 500, .contanti = 1000},
+                               .adesso = QDateTime(system::oggi(), QTime(11, 0))};
+    const closing::EsitoChiusura esito = closing::chiudiScontrino(db_, dati);
+    EXPECT_EQ(righeComeTesto(*db_, 7), "3:500 13:500 17:1000 18:500");
+    EXPECT_EQ(esito.bns, 4);
+    EXPECT_EQ(esito.resto, 500);
+    ASSERT_TRUE(esito.punti);
+    EXPECT_EQ(esito.punti->guadagnati, 4);
+    EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bnumer = 7 AND bflag3 = 'S'"
+                          " AND tessera = '0401000000012'")
+                  .intero(),
+              4);
+    EXPECT_EQ(db_->valore("SELECT qtaUscita FROM codean WHERE eanare = ?", {pasta}).reale(), 2);
+
+    // A database that refuses a line keeps nothing of the close.
+    rigaGiornale(*db_, 8, records::TipoRecord::rigaArticolo, pasta, 250, 1, 1);
+    db_->exec("CREATE TRIGGER rifiuta BEFORE INSERT ON movimenti WHEN NEW.tiporecord = 17"
+              " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    dati.scontrino = scontrino(8);
+    dati.pagamento = {.totale = 250, .contanti = 250};
+    EXPECT_THROW(closing::chiudiScontrino(db_, dati), db::Errore);
+    EXPECT_EQ(righeComeTesto(*db_, 8), "3:250");
+    EXPECT_EQ(db_->valore("SELECT qtaUscita FROM codean WHERE eanare = ?", {pasta}).reale(), 2);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "printing/customer_display.h"
 #include "printing/receipt_printer.h"
 #include "receipt_fixtures.h"
+#include "shell/till.h"
 #include "support/axon_driver_standin.h"
 #include "support/wait_until.h"
 
@@ -60,7 +61,7 @@ protected:
         records::PercorsiCassa.fileAxon = records::PercorsiCassa.dirCassa + "axon/scontrino.tx";
         records::ImpostazioniCassa.tipoporta = "3";
         records::ImpostazioniCassa.largDisplay = 20;
-        ASSERT_TRUE(axon::preparaCartella());
+        ASSERT_TRUE(axon::preparaCartella(shell::stampanteCassa().fileAxon));
     }
     void TearDown() override { records::azzeraRecord(); }
 
@@ -73,18 +74,21 @@ protected:
 };
 
 TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
-    EXPECT_EQ(axon::cartella(), radice.filePath("orvella/axon/"));
+    EXPECT_EQ((records::PercorsiCassa.dirCassa + "axon/"), radice.filePath("orvella/axon/"));
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(axon::cartella()).constData(), &info), 0);
+    ASSERT_EQ(
+        ::stat(QFile::encodeName((records::PercorsiCassa.dirCassa + "axon/")).constData(), &info),
+        0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     // Watch the folder: the file must appear whole (a rename, or the link of a
     // finished temporary file), never be written in place.
     const int notifiche = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(notifiche, 0);
-    ::inotify_add_watch(notifiche, QFile::encodeName(axon::cartella()).constData(),
+    ::inotify_add_watch(notifiche,
+                        QFile::encodeName((records::PercorsiCassa.dirCassa + "axon/")).constData(),
                         IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
 
-    const printing::Esito esito = printing::stampaScontrino(esempio57());
+    const printing::Esito esito = printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
     EXPECT_EQ(contenuto(), file57);
 
@@ -104,43 +108,47 @@ TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
     ::close(notifiche);
     EXPECT_EQ(eventi, QStringList{"comparso"});
     // Nothing else is left in the folder.
-    EXPECT_EQ(QDir(axon::cartella()).entryList(QDir::Files), QStringList{"scontrino.tx"});
+    EXPECT_EQ(QDir((records::PercorsiCassa.dirCassa + "axon/")).entryList(QDir::Files),
+              QStringList{"scontrino.tx"});
 }
 
 TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
     // No driver runs: the receipt stays in the file, untaken.
-    ASSERT_TRUE(printing::stampaAXON(esempio57()).riuscito());
+    ASSERT_TRUE(printing::stampaAXON(shell::stampanteCassa(), esempio57()).riuscito());
 
     // A display update is dropped.
-    printing::aggiornaDisplay("ACQUA", 350);
-    const printing::Esito disp = printing::displayAXON("ACQUA", 350);
+    printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
+    const printing::Esito disp = printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350);
     EXPECT_EQ(disp.causa, printing::Causa::ComandoNonPreso);
     EXPECT_EQ(contenuto(), file57);
 
     // Another document waits for the driver, then is reported as not sent.
-    const printing::Esito secondo = printing::stampaAXON(esempio57());
+    const printing::Esito secondo = printing::stampaAXON(shell::stampanteCassa(), esempio57());
     EXPECT_EQ(secondo.causa, printing::Causa::ComandoNonPreso);
     EXPECT_TRUE(secondo.messaggio.contains("non ha preso")) << secondo.messaggio.toStdString();
     EXPECT_EQ(contenuto(), file57);
 }
 
 TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
-    DriverAxonFinto driver(axon::percorsoDriver(), records::PercorsiCassa.fileAxon);
+    DriverAxonFinto driver(axon::percorsoDriver(records::PercorsiCassa.unita),
+                           records::PercorsiCassa.fileAxon);
     QString errore;
-    ASSERT_TRUE(axon::avviaDriverAxon(axon::percorsoDriver(), &errore)) << errore.toStdString();
+    ASSERT_TRUE(axon::avviaDriverAxon(axon::percorsoDriver(records::PercorsiCassa.unita), &errore))
+        << errore.toStdString();
     ASSERT_TRUE(driver.attendiAvvii(1));
 
     // A display update, then at once the receipt: the receipt waits until the
     // driver has taken the update, then goes.
-    ASSERT_TRUE(printing::displayAXON("ACQUA", 350).riuscito());
-    const printing::Esito ricevuta = printing::stampaScontrino(esempio57());
+    ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
+    const printing::Esito ricevuta =
+        printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
     ASSERT_TRUE(driver.attendiDocumenti(2));
     // The test print of the home screen, as a list of records.
     const QList<axon::Record> prova = {axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
                                        axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
                                        axon::Record("m/")};
-    ASSERT_TRUE(axon::scriviDocumento(prova).riuscito());
+    ASSERT_TRUE(axon::scriviDocumento(shell::stampanteCassa().fileAxon, prova).riuscito());
     ASSERT_TRUE(driver.attendiDocumenti(3));
 
     EXPECT_EQ(driver.documenti(),
@@ -160,27 +168,31 @@ TEST_F(FileAxon, IlNomeDelProgrammaConfrontaLeMaiuscoleSoloSeRichiesto) {
     ASSERT_TRUE(axon::avviaDriverAxon(driver.percorso()));
     ASSERT_TRUE(driver.attendiAvvii(1));
 
-    axon::terminaProcessi({nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseSensitive);
+    axon::terminaProcessi(records::PercorsiCassa.unita,
+                          {nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseSensitive);
     EXPECT_TRUE(inEsecuzione(driver));
-    axon::terminaProcessi({nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseInsensitive);
+    axon::terminaProcessi(records::PercorsiCassa.unita,
+                          {nome.toLower(), axon::nomeAgenteAggiornamento}, Qt::CaseInsensitive);
     EXPECT_TRUE(attendiFinche([&] { return !inEsecuzione(driver); }));
 }
 
 TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
     QString errore;
-    EXPECT_FALSE(axon::avviaDriverAxon(axon::percorsoDriverRiprova(), &errore));
+    EXPECT_FALSE(
+        axon::avviaDriverAxon(axon::percorsoDriverRiprova(records::PercorsiCassa.unita), &errore));
     EXPECT_FALSE(errore.isEmpty());
 
-    ASSERT_TRUE(QDir(axon::cartella()).removeRecursively());
-    const printing::Esito esito = printing::stampaAXON(esempio57());
+    ASSERT_TRUE(QDir((records::PercorsiCassa.dirCassa + "axon/")).removeRecursively());
+    const printing::Esito esito = printing::stampaAXON(shell::stampanteCassa(), esempio57());
     EXPECT_EQ(esito.causa, printing::Causa::FileNonScritto);
     EXPECT_TRUE(esito.messaggio.contains(records::PercorsiCassa.fileAxon))
         << esito.messaggio.toStdString();
-    printing::aggiornaDisplay("ACQUA", 350); // silent, and the sale goes on
+    printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA",
+                              350); // silent, and the sale goes on
 
     // The settings' confirmation makes the folder again, in the installation folder.
-    ASSERT_TRUE(axon::preparaCartella());
-    EXPECT_TRUE(printing::stampaAXON(esempio57()).riuscito());
+    ASSERT_TRUE(axon::preparaCartella(shell::stampanteCassa().fileAxon));
+    EXPECT_TRUE(printing::stampaAXON(shell::stampanteCassa(), esempio57()).riuscito());
     EXPECT_EQ(contenuto(), file57);
 }
 

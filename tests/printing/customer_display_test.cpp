@@ -4,6 +4,7 @@
 #include "core/records/records.h"
 #include "printing/axon/axon_file.h"
 #include "printing/customer_display.h"
+#include "shell/till.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 
@@ -91,7 +92,7 @@ protected:
     void TearDown() override { records::azzeraRecord(); }
 
     QByteArray fileComandi() const {
-        QFile f(printing::axon::percorsoFile());
+        QFile f(shell::stampanteCassa().fileAxon);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -112,9 +113,9 @@ TEST_F(DisplayCollegato, OgniTipoMandaIlDisplayAlSuoCanale) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
         printer.svuota();
-        QFile::remove(printing::axon::percorsoFile());
+        QFile::remove(shell::stampanteCassa().fileAxon);
         records::ImpostazioniCassa.tipoporta = c.tipo;
-        printing::aggiornaDisplay("ACQUA", 350);
+        printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
         // The serial port drains before it closes: all bytes are out on return.
         printer.attendiByte(c.porta.size(), 2000);
         EXPECT_EQ(printer.ricevuti(), c.porta);
@@ -126,8 +127,8 @@ TEST_F(DisplayCollegato, UnaPortaCheNonSiApreNonFermaLaVendita) {
     records::ImpostazioniCassa.tipoporta = "1";
     records::ImpostazioniCassa.portaStampante = 9; // no device behind it
     system::scriviConf("serial/COM9", cartella.filePath("nessuna-porta"));
-    printing::aggiornaDisplay("ACQUA", 350);
-    const printing::Esito esito = printing::displayXONXOFFc("ACQUA", 350);
+    printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
+    const printing::Esito esito = printing::displayXONXOFFc(shell::stampanteCassa(), "ACQUA", 350);
     EXPECT_EQ(esito.causa, printing::Causa::PortaNonDisponibile);
     EXPECT_TRUE(esito.messaggio.contains("nessuna-porta")) << esito.messaggio.toStdString();
     EXPECT_TRUE(printer.ricevuti().isEmpty());

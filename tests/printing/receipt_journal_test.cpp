@@ -6,6 +6,7 @@
 #include "printing/axon/axon_file.h"
 #include "printing/receipt_journal.h"
 #include "printing/serial/receipt_serial.h"
+#include "shell/till.h"
 #include "support/printer_stream.h"
 #include "support/temp_installation.h"
 #include "support/test_printer.h"
@@ -57,12 +58,13 @@ protected:
     std::shared_ptr<db::Database> db;
 };
 
-TEST_F(GiornaleScontrino, LeRigheIlClienteEIRecordDelProgramma) {
+TEST_F(GiornaleScontrino, LeRigheIlClienteEQuelloCheIlChiamanteDa) {
     // The card as the lines hold it (13 characters); the customer's is the
     // demo's ROSSI MARIO, who wants the name printed.
     scontrino41("0401000000012");
-    const printing::IstantaneaScontrino s =
-        printing::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41, .puntiScontrino = 3});
+    const printing::IstantaneaScontrino s = printing::leggiScontrino(
+        *db,
+        {.bannoc = 2025, .bnumer = 41, .puntiScontrino = 3, .operatore = "CASSIERE", .nrcassa = 3});
     ASSERT_EQ(s.righe.size(), 7u);
     EXPECT_EQ(s.righe[2].quantita, 1.5);
     EXPECT_EQ(s.righe[2].prezzo, 199);
@@ -98,10 +100,12 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     ASSERT_TRUE(printer.pronta());
     printer.installaComePorta(1);
     records::ImpostazioniCassa.portaStampante = 1;
-    const printing::RichiestaScontrino richiesta{.bannoc = 2025, .bnumer = 41};
+    const printing::RichiestaScontrino richiesta{
+        .bannoc = 2025, .bnumer = 41, .operatore = "CASSIERE", .nrcassa = 3};
 
     records::ImpostazioniCassa.tipoporta = "1";
-    const printing::Esito seriale = printing::stampaScontrinoDaGiornale(*db, richiesta);
+    const printing::Esito seriale =
+        printing::stampaScontrinoDaGiornale(*db, shell::stampanteCassa(), richiesta);
     ASSERT_TRUE(seriale.riuscito()) << seriale.messaggio.toStdString();
     const QByteArray atteso = "2*\"ACQUA NATURALE\"050H1R"
                               "0M\"ACQUA NATURALE\"050H1R"
@@ -121,8 +125,9 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     EXPECT_EQ(f.scontrini[0].totale, 314); // the journal's total line
 
     records::ImpostazioniCassa.tipoporta = "3";
-    ASSERT_TRUE(printing::stampaScontrinoDaGiornale(*db, richiesta).riuscito());
-    QFile file(printing::axon::percorsoFile());
+    ASSERT_TRUE(
+        printing::stampaScontrinoDaGiornale(*db, shell::stampanteCassa(), richiesta).riuscito());
+    QFile file(shell::stampanteCassa().fileAxon);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "W/\r\n3/S/ACQUA NATURALE//2/0.50/1/4\r\n"
                               "3/V/ACQUA NATURALE//1/0.50/1/4\r\n3/S/REPARTO 4//1.5/1.99/4/4\r\n"
@@ -132,15 +137,16 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
 
     records::ImpostazioniCassa.tipoporta = "2";
     printer.svuota();
-    EXPECT_TRUE(printing::stampaScontrinoDaGiornale(*db, richiesta).riuscito());
+    EXPECT_TRUE(
+        printing::stampaScontrinoDaGiornale(*db, shell::stampanteCassa(), richiesta).riuscito());
     EXPECT_TRUE(printer.ricevuti().isEmpty());
 }
 
 TEST_F(GiornaleScontrino, UnGiornaleIlleggibileEDettoConLaSuaCausa) {
     db->exec("DROP TABLE movimenti");
     records::ImpostazioniCassa.tipoporta = "1";
-    const printing::Esito esito =
-        printing::stampaScontrinoDaGiornale(*db, {.bannoc = 2025, .bnumer = 41});
+    const printing::Esito esito = printing::stampaScontrinoDaGiornale(
+        *db, shell::stampanteCassa(), {.bannoc = 2025, .bnumer = 41});
     EXPECT_EQ(esito.causa, printing::Causa::GiornaleNonLetto);
     EXPECT_TRUE(esito.messaggio.contains("movimenti")) << esito.messaggio.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "printing/serial/receipt_serial.h"
 #include "printing/serial/serial_transport.h"
 #include "receipt_fixtures.h"
+#include "shell/till.h"
 #include "support/printer_stream.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
@@ -59,7 +60,9 @@ protected:
     // Flow control comes on with the first document on the line; then the
     // printer can hold it.
     void trattieni() {
-        ASSERT_TRUE(printing::serial::inviaDocumento({"@"}).riuscito());
+        ASSERT_TRUE(
+            printing::serial::inviaDocumento(records::ImpostazioniCassa.portaStampante, {"@"})
+                .riuscito());
         ASSERT_TRUE(printer.attendiByte(1));
         printer.svuota();
         ASSERT_TRUE(printer.trattieniXoff());
@@ -86,7 +89,7 @@ TEST_F(StampanteSeriale, LoScontrinoDiOgniTipoArrivaIntero) {
         SCOPED_TRACE(c.tipo);
         printer.svuota();
         records::ImpostazioniCassa.tipoporta = c.tipo;
-        const printing::Esito esito = printing::stampaScontrino(s);
+        const printing::Esito esito = printing::stampaScontrino(shell::stampanteCassa(), s);
         ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
         printer.attendiByte(c.atteso.size(), 2000);
         EXPECT_EQ(printer.ricevuti(), c.atteso);
@@ -112,7 +115,7 @@ TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLim
 
     QElapsedTimer tempo;
     tempo.start();
-    const printing::Esito esito = printing::stampaXONXOFF(s);
+    const printing::Esito esito = printing::stampaXONXOFF(shell::stampanteCassa(), s);
     const qint64 trascorso = tempo.elapsed();
 
     EXPECT_EQ(esito.causa, printing::Causa::ScritturaNonRiuscita);
@@ -124,7 +127,7 @@ TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLim
     EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
 
     // The port was closed: the next document goes through whole.
-    const printing::Esito dopo = printing::stampaXONXOFF(s);
+    const printing::Esito dopo = printing::stampaXONXOFF(shell::stampanteCassa(), s);
     ASSERT_TRUE(dopo.riuscito()) << dopo.messaggio.toStdString();
     printer.attendiByte(documento.size(), 2000);
     EXPECT_EQ(printer.ricevuti(), documento);
@@ -140,7 +143,7 @@ TEST_F(StampanteSeriale, LoScontrinoFiniscePrimaCheLaPortaSiChiuda) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         printer.rilasciaXon();
     });
-    const printing::Esito esito = printing::stampaXONXOFFc(s);
+    const printing::Esito esito = printing::stampaXONXOFFc(shell::stampanteCassa(), s);
     rilascio.join();
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
     printer.attendiByte(documento.size(), 2000);
@@ -161,14 +164,14 @@ TEST_F(StampanteSeriale, UnaPortaCheNonCeDiceIlPerche) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         records::ImpostazioniCassa.portaStampante = c.porta;
-        for (const printing::Esito& esito :
-             {printing::stampaXONXOFFc(s), printing::stampaXONXOFF(s)}) {
+        for (const printing::Esito& esito : {printing::stampaXONXOFFc(shell::stampanteCassa(), s),
+                                             printing::stampaXONXOFF(shell::stampanteCassa(), s)}) {
             EXPECT_EQ(esito.causa, printing::Causa::PortaNonDisponibile);
             EXPECT_TRUE(esito.messaggio.contains(c.causa)) << esito.messaggio.toStdString();
         }
     }
     // A receipt without lines sends nothing and does not touch the port.
-    EXPECT_TRUE(printing::stampaXONXOFFc(scontrino({})).riuscito());
+    EXPECT_TRUE(printing::stampaXONXOFFc(shell::stampanteCassa(), scontrino({})).riuscito());
     EXPECT_TRUE(printer.ricevuti().isEmpty());
 }
 

@@ -1,6 +1,5 @@
 #include "printing/axon/axon_driver.h"
 
-#include "core/records/paths.h"
 #include "platform/process/processes.h"
 
 #include <QDir>
@@ -8,23 +7,21 @@
 
 namespace orvella::printing::axon {
 
-QString percorsoDriver() {
-    return QDir(records::PercorsiCassa.unita)
-        .filePath(QStringLiteral("programmi/axon/axonfpid.exe"));
+QString percorsoDriver(const QString& unita) {
+    return QDir(unita).filePath(QStringLiteral("programmi/axon/axonfpid.exe"));
 }
 
-QString percorsoDriverRiprova() {
-    return QDir(records::PercorsiCassa.unita)
-        .filePath(QStringLiteral("program files/axonfpid/axonfpid.exe"));
+QString percorsoDriverRiprova(const QString& unita) {
+    return QDir(unita).filePath(QStringLiteral("program files/axonfpid/axonfpid.exe"));
 }
 
-void terminaProcessi(const QStringList& nomi, Qt::CaseSensitivity maiuscole) {
+void terminaProcessi(const QString& unita, const QStringList& nomi, Qt::CaseSensitivity maiuscole) {
     // The list is read once; a program that cannot be ended is left running.
     // Only this till's programs are ended: those whose program file lies
     // below the folder the till started in, so a program of the same name
     // that belongs to anything else on the machine is left alone.
     for (const process::Processo& p : process::elenca()) {
-        if (!process::programmaSotto(p, records::PercorsiCassa.unita)) {
+        if (!process::programmaSotto(p, unita)) {
             continue;
         }
         for (const QString& nome : nomi) {

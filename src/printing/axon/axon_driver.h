@@ -6,7 +6,7 @@
 // each time it looks the running programs up afresh by name.
 //
 // The driver's fixed places, below the folder the till started in
-// (PercorsiCassa.unita):
+// (`unita`, PercorsiCassa.unita):
 //   programmi/axon/axonfpid.exe          login, settings, fiscal reprint
 //   program files/axonfpid/axonfpid.exe  the retry key
 
@@ -20,13 +20,14 @@ inline constexpr char nomeDriver[] = "axonFPiD.exe";
 // The server-update agent, ended together with the driver.
 inline constexpr char nomeAgenteAggiornamento[] = "velastro.exe";
 
-QString percorsoDriver();
-QString percorsoDriverRiprova();
+QString percorsoDriver(const QString& unita);
+QString percorsoDriverRiprova(const QString& unita);
 
-// Ends every running program of this till (its program file below
-// PercorsiCassa.unita) whose name contains one of `nomi`; the letter case
-// counts only when asked. What cannot be ended stays.
-void terminaProcessi(const QStringList& nomi, Qt::CaseSensitivity maiuscole = Qt::CaseInsensitive);
+// Ends every running program of this till (its program file below `unita`)
+// whose name contains one of `nomi`; the letter case counts only when asked.
+// What cannot be ended stays.
+void terminaProcessi(const QString& unita, const QStringList& nomi,
+                     Qt::CaseSensitivity maiuscole = Qt::CaseInsensitive);
 
 // Starts the driver at `percorso` and returns at once; false, with the cause,
 // when it cannot be started (missing or not executable).

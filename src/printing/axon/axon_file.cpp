@@ -1,7 +1,5 @@
 #include "printing/axon/axon_file.h"
 
-#include "core/records/paths.h"
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -52,18 +50,12 @@ bool attendiRimozione(const QString& percorso, int millisecondi) {
 
 } // namespace
 
-QString percorsoFile() {
-    return records::PercorsiCassa.fileAxon.isEmpty()
-               ? records::PercorsiCassa.dirCassa + QStringLiteral("axon/scontrino.tx")
-               : records::PercorsiCassa.fileAxon;
+QString percorsoFile(const QString& dirCassa) {
+    return dirCassa + QStringLiteral("axon/scontrino.tx");
 }
 
-QString cartella() {
-    return QFileInfo(percorsoFile()).absolutePath() + u'/';
-}
-
-bool preparaCartella(QString* errore) {
-    const QString nome = cartella();
+bool preparaCartella(const QString& file, QString* errore) {
+    const QString nome = QFileInfo(file).absolutePath() + u'/';
     if (QFileInfo(nome).isDir()) {
         return true;
     }
@@ -78,11 +70,10 @@ bool preparaCartella(QString* errore) {
     return true;
 }
 
-Esito scriviDocumento(const QList<Record>& records, Genere genere) {
+Esito scriviDocumento(const QString& percorso, const QList<Record>& records, Genere genere) {
     if (records.isEmpty()) {
         return Esito::inviato();
     }
-    const QString percorso = percorsoFile();
     if (QFileInfo::exists(percorso)) {
         if (genere == Genere::Display) {
             return Esito::fallito(Causa::ComandoNonPreso,

@@ -1,7 +1,7 @@
 #pragma once
 // The AXON command file: every document of printer type "3" is one file
 // `scontrino.tx` in the folder `axon` of the installation folder
-// (PercorsiCassa.fileAxon), which the outside driver program reads and
+// (Stampante::fileAxon), which the outside driver program reads and
 // removes. Each record is a line ended by CR LF, the last one too; bytes of
 // Windows-1252, no header.
 //
@@ -30,15 +30,14 @@ enum class Genere {
     Display,   // dropped while a document is pending
 };
 
-// The command file: PercorsiCassa.fileAxon, or, before the home screen has
-// set it, the installation folder's "axon/scontrino.tx".
-QString percorsoFile();
-// Its folder, the installation folder's "axon/".
-QString cartella();
-// Creates the folder when it is missing (mode 0700); false with the cause.
-bool preparaCartella(QString* errore = nullptr);
+// The command file of the installation folder `dirCassa` (ending in '/').
+QString percorsoFile(const QString& dirCassa);
+// Creates the folder of the command file `file` when it is missing (mode
+// 0700); false with the cause.
+bool preparaCartella(const QString& file, QString* errore = nullptr);
 
-// Writes one document (its records in order).
-Esito scriviDocumento(const QList<Record>& records, Genere genere = Genere::Documento);
+// Writes one document (its records in order) as the command file `file`.
+Esito scriviDocumento(const QString& file, const QList<Record>& records,
+                      Genere genere = Genere::Documento);
 
 } // namespace orvella::printing::axon

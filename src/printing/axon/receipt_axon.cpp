@@ -96,8 +96,8 @@ QList<Record> documentoAXON(const IstantaneaScontrino& s) {
     return records;
 }
 
-Esito stampaAXON(const IstantaneaScontrino& scontrino) {
-    return axon::scriviDocumento(documentoAXON(scontrino));
+Esito stampaAXON(const Stampante& stampante, const IstantaneaScontrino& scontrino) {
+    return axon::scriviDocumento(stampante.fileAxon, documentoAXON(scontrino));
 }
 
 } // namespace orvella::printing

@@ -14,6 +14,7 @@
 
 #include "printing/axon/axon_records.h"
 #include "printing/outcome.h"
+#include "printing/printer_setup.h"
 #include "printing/receipt_snapshot.h"
 
 #include <QList>
@@ -23,6 +24,6 @@ namespace orvella::printing {
 QList<axon::Record> documentoAXON(const IstantaneaScontrino& scontrino);
 
 // Build the document and write it (axon_file.h).
-Esito stampaAXON(const IstantaneaScontrino& scontrino);
+Esito stampaAXON(const Stampante& stampante, const IstantaneaScontrino& scontrino);
 
 } // namespace orvella::printing

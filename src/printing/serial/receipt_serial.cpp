@@ -117,12 +117,12 @@ QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& s) {
     return comandi;
 }
 
-Esito stampaXONXOFFc(const IstantaneaScontrino& scontrino) {
-    return serial::inviaDocumento(documentoXONXOFFc(scontrino));
+Esito stampaXONXOFFc(const Stampante& stampante, const IstantaneaScontrino& scontrino) {
+    return serial::inviaDocumento(stampante.porta, documentoXONXOFFc(scontrino));
 }
 
-Esito stampaXONXOFF(const IstantaneaScontrino& scontrino) {
-    return serial::inviaDocumento(documentoXONXOFF(scontrino));
+Esito stampaXONXOFF(const Stampante& stampante, const IstantaneaScontrino& scontrino) {
+    return serial::inviaDocumento(stampante.porta, documentoXONXOFF(scontrino));
 }
 
 } // namespace orvella::printing

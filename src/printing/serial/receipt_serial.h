@@ -23,6 +23,7 @@
 // total (kind 13) send nothing.
 
 #include "printing/outcome.h"
+#include "printing/printer_setup.h"
 #include "printing/receipt_snapshot.h"
 
 #include <QByteArray>
@@ -34,7 +35,7 @@ QList<QByteArray> documentoXONXOFFc(const IstantaneaScontrino& scontrino);
 QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& scontrino);
 
 // Build the document and send it (serial_transport.h).
-Esito stampaXONXOFFc(const IstantaneaScontrino& scontrino);
-Esito stampaXONXOFF(const IstantaneaScontrino& scontrino);
+Esito stampaXONXOFFc(const Stampante& stampante, const IstantaneaScontrino& scontrino);
+Esito stampaXONXOFF(const Stampante& stampante, const IstantaneaScontrino& scontrino);
 
 } // namespace orvella::printing

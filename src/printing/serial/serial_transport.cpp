@@ -1,6 +1,5 @@
 #include "printing/serial/serial_transport.h"
 
-#include "core/records/till_settings.h"
 #include "platform/serial/mscomm.h"
 
 #include <algorithm>
@@ -20,7 +19,7 @@ int limiteDocumentoMs(qsizetype byte) {
     return int(std::min<qint64>(avvioMs + fattoreLinea * linea, 1 << 30));
 }
 
-Esito inviaDocumento(const QList<QByteArray>& comandi) {
+Esito inviaDocumento(int numeroPorta, const QList<QByteArray>& comandi) {
     if (comandi.isEmpty()) {
         return Esito::inviato();
     }
@@ -30,8 +29,7 @@ Esito inviaDocumento(const QList<QByteArray>& comandi) {
     }
     orvella::serial::MSComm porta;
     porta.setTimeLimit(limiteDocumentoMs(byte));
-    if (!porta.setCommPort(records::ImpostazioniCassa.portaStampante) ||
-        !porta.setSettings(QStringLiteral("9600,n,8,1")) ||
+    if (!porta.setCommPort(numeroPorta) || !porta.setSettings(QStringLiteral("9600,n,8,1")) ||
         !porta.setHandshaking(orvella::serial::Handshaking::XonXoff) || !porta.setPortOpen(true)) {
         return Esito::fallito(Causa::PortaNonDisponibile, porta.lastError());
     }

@@ -1,8 +1,7 @@
 #pragma once
 // Sending one document to the serial printer (types "1" and "4") and its
-// customer display: the port ImpostazioniCassa.portaStampante is selected and
-// opened (9600 baud, 8 data bits, no parity, 1 stop bit, XON/XOFF), each
-// command string is written whole, back to back, then the port drains and
+// customer display: the printer's port is selected and opened (9600 baud, 8 data bits, no parity, 1
+// stop bit, XON/XOFF), each command string is written whole, back to back, then the port drains and
 // closes. Nothing is read from the printer.
 //
 // The document has a time limit computed from its length: three times its
@@ -22,6 +21,6 @@ namespace orvella::printing::serial {
 // The time limit of a document of `byte` bytes, in milliseconds.
 int limiteDocumentoMs(qsizetype byte);
 
-Esito inviaDocumento(const QList<QByteArray>& comandi);
+Esito inviaDocumento(int porta, const QList<QByteArray>& comandi);
 
 } // namespace orvella::printing::serial

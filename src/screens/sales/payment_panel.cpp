@@ -14,6 +14,7 @@
 #include "printing/customer_display.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
+#include "shell/till.h"
 
 namespace orvella {
 
@@ -139,7 +140,8 @@ void ven02c::pagam_Click() {
     mostraPagamento();
     focusCodice();
     ci->setEnabled(false);
-    printing::aggiornaDisplay(QStringLiteral("T O T A L E"), importo(totcow->text()));
+    printing::aggiornaDisplay(shell::stampanteCassa(), QStringLiteral("T O T A L E"),
+                              importo(totcow->text()));
 }
 
 // ------------------------------------------------------ the payment panel

@@ -11,6 +11,7 @@
 #include "sales/journal.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
+#include "shell/till.h"
 
 namespace orvella {
 
@@ -81,7 +82,8 @@ void ven02c::movim() {
 
     if (sales::perIlDisplay(records::RigaCorrente.descrizioneRiga,
                             records::ImpostazioniCassa.tipoporta))
-        ::orvella::printing::aggiornaDisplay(records::RigaCorrente.descrizioneRiga, riga.totrig);
+        printing::aggiornaDisplay(shell::stampanteCassa(), records::RigaCorrente.descrizioneRiga,
+                                  riga.totrig);
     caltot();
     if (scontoPercTotaleAttivo)
         ricalcolaScontoPerc();

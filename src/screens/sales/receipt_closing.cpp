@@ -2,27 +2,26 @@
 // also run by CONTANTI and TICKET.
 //
 // One press takes the receipt from open to closed. The payment is checked
-// first (a refusal writes nothing). Then, in ONE transaction: the total line
-// and one line per tender (through the journal's append, as movim writes
-// lines), the card into every line, the
-// points, the stock, the departments' takings, the operator's counters, the
-// closed mark on every line, the till totals and the start of the next
-// receipt. Only once that is committed is the receipt printed. So a failure
+// first (a refusal writes nothing). Then, in ONE transaction: the close itself
+// (closing/receipt_closing.h: the total and tender lines, the card, the
+// points, the stock, the takings, the counters, the closed mark), the till
+// totals and the start of the next receipt. Only once that is committed is
+// the receipt printed. So a failure
 // before the commit (or the program stopped at any moment) leaves the receipt
 // open exactly as it was, to be closed again later; and a committed receipt
 // is never taken up again, so nothing is ever posted twice. A print that
 // could not be sent is told to the operator with its cause; the receipt stays
 // closed and GESTIONE PROBLEMI reprints it.
 
-#include "closing/closing_lines.h"
-#include "closing/postings.h"
+#include "closing/receipt_closing.h"
+
 #include "core/db/transazione.h"
 #include "core/format/format.h"
 #include "platform/system/clock.h"
 #include "printing/receipt_journal.h"
-#include "sales/journal.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
+#include "shell/till.h"
 
 #include <algorithm>
 #include <limits>
@@ -93,11 +92,15 @@ void ven02c::stampa_Click() {
 }
 
 void ven02c::chiudiScontrino(const closing::Pagamento& p) {
-    const closing::Scontrino scontrino{records::ImpostazioniCassa.bannoc,
-                                       records::ScontrinoCorrente.bnumer};
-    const int progressivo = records::ScontrinoCorrente.progressivo;
-    const QString tessera = tesseraScontrino.testo();
-    const std::vector<closing::RigaChiusura> righe = closing::righeChiusura(p);
+    const closing::DatiChiusura dati{
+        .scontrino = {records::ImpostazioniCassa.bannoc, records::ScontrinoCorrente.bnumer},
+        .progressivo = records::ScontrinoCorrente.progressivo,
+        .codutente = records::ImpostazioniCassa.codutente,
+        .operatore = records::OperatoreCorrente.codcommesso,
+        .tessera = tesseraScontrino.testo(),
+        .regola = {records::ScontrinoCorrente.sogliaPunti, puntiDoppi},
+        .pagamento = p,
+        .adesso = system::adesso()};
 
     // What a failure before the commit puts back.
     const records::DatiRigaCorrente rigaPrima = records::RigaCorrente;
@@ -110,51 +113,23 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
         {restow, restow->caption()}};
     const QString restoPrima = rw->text();
 
-    std::optional<closing::PuntiScontrino> punti;
+    closing::EsitoChiusura esito;
     try {
         db::Transazione transazione(*db_);
-        // The closing lines go straight to the journal's append, as movim
-        // would write them (department 0, quantity 1, the receipt's card);
-        // the screen is laid out once, for the next receipt.
-        const sales::ContestoRiga contesto{.tessera = tessera,
-                                           .desrep = QStringLiteral(" "),
-                                           .bannoc = scontrino.bannoc,
-                                           .bnumer = scontrino.bnumer,
-                                           .progressivo = progressivo,
-                                           .codutente = records::ImpostazioniCassa.codutente,
-                                           .operatore = records::OperatoreCorrente.codcommesso,
-                                           .adesso = system::adesso()};
+        esito = closing::chiudiScontrino(db_, dati);
+        records::ScontrinoCorrente.bns = esito.bns;
+        records::ScontrinoCorrente.ultimoScontrino = dati.scontrino.bnumer;
         records::RigaCorrente.codrep = 0;
-        records::RigaCorrente.quantitaRiga = 1;
-        rw->clear();
-        for (const closing::RigaChiusura& r : righe) {
-            records::RigaCorrente.tiporecord = r.etichetta.tiporecord;
-            records::RigaCorrente.eanrig = QString::fromUtf8(r.etichetta.eanrig);
-            records::RigaCorrente.descrizioneRiga = QString::fromUtf8(r.etichetta.descrizione);
-            records::RigaCorrente.prezzoRiga = r.importo;
-            sales::RigaMovimento riga = sales::componiRiga(records::RigaCorrente, contesto);
-            records::ScontrinoCorrente.bns = sales::appendiRiga(db_, riga);
-            if (r.etichetta.tiporecord == records::TipoRecord::rigaResto)
-                rw->setText(format::testoImporto(r.importo));
-        }
-        records::ScontrinoCorrente.ultimoScontrino = scontrino.bnumer;
-
-        sales::scriviTessera(*db_, scontrino.bnumer, scontrino.bannoc, tessera);
-        punti = closing::aggiornaPunti(*db_, scontrino, tessera, p.totale,
-                                       {records::ScontrinoCorrente.sogliaPunti, puntiDoppi});
-        aggiornaGiacenze();
-        closing::aggiornaReparti(*db_, scontrino);
-        closing::aggiornaCommesso(*db_, scontrino, records::OperatoreCorrente.codcommesso);
-        closing::segnaStampato(*db_, scontrino);
+        rw->setText(esito.resto > 0 ? format::testoImporto(esito.resto) : QString());
         // The next receipt; its start recomputes the till totals (cal_saldo)
-        // from the lines just closed.
+        // from the lines just closed. The screen is laid out once, for it.
         nuovoScontrino();
         transazione.commit();
     } catch (const db::Errore&) {
         // Nothing of the close was kept: the receipt is open as it was.
         records::RigaCorrente = rigaPrima;
-        records::ScontrinoCorrente.bnumer = scontrino.bnumer;
-        records::ScontrinoCorrente.progressivo = progressivo;
+        records::ScontrinoCorrente.bnumer = dati.scontrino.bnumer;
+        records::ScontrinoCorrente.progressivo = dati.progressivo;
         records::ScontrinoCorrente.ultimoScontrino = ultimoPrima;
         forms::proteggi(this, [this] { leggo_scontrino(); });
         for (const auto& [k, testo] : captions)
@@ -167,17 +142,20 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
         throw; // the handler's guard tells the operator why
     }
 
-    if (punti)
-        puntiScontrino = entroInt(punti->guadagnati);
+    if (esito.punti)
+        puntiScontrino = entroInt(esito.punti->guadagnati);
     // The print shows the points as they were posted.
-    const printing::Esito esito = printing::stampaScontrinoDaGiornale(
-        *db_, {.bannoc = scontrino.bannoc,
-               .bnumer = scontrino.bnumer,
-               .tessera = tessera,
-               .puntiScontrino = puntiScontrino,
-               .puntiRegalo = punti ? entroInt(punti->usati) : puntiRegalo});
-    if (!esito.riuscito())
-        ShowMsg(msgNonStampato(scontrino.bnumer, esito.messaggio), vbCritical, this);
+    const printing::Esito stampato = printing::stampaScontrinoDaGiornale(
+        *db_, shell::stampanteCassa(),
+        {.bannoc = dati.scontrino.bannoc,
+         .bnumer = dati.scontrino.bnumer,
+         .tessera = dati.tessera,
+         .puntiScontrino = puntiScontrino,
+         .puntiRegalo = esito.punti ? entroInt(esito.punti->usati) : puntiRegalo,
+         .operatore = records::OperatoreCorrente.dsccommesso.riempito(),
+         .nrcassa = records::ImpostazioniCassa.nrcassa});
+    if (!stampato.riuscito())
+        ShowMsg(msgNonStampato(dati.scontrino.bnumer, stampato.messaggio), vbCritical, this);
     focusCodice();
 }
 

@@ -24,6 +24,7 @@
 #include "sales/sale_engine.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
+#include "shell/till.h"
 
 #include <QScopeGuard>
 
@@ -207,7 +208,7 @@ void ven02c::flex1_Click(int row) {
         if (scontoPercTotaleAttivo)
             ricalcolaScontoPerc();
         // The display shows the line taken away: its price with the sign turned.
-        printing::aggiornaDisplay(descrizione, -riga->prezzo);
+        printing::aggiornaDisplay(shell::stampanteCassa(), descrizione, -riga->prezzo);
     }
     movimenti->requery();
     aggiornaGriglia();

@@ -36,7 +36,6 @@
 //                         CLIENTI with its right; the card search (Command5,
 //                         tessw); Command6
 //   department_keys.cpp   setto_reparti, rep(1..6), avw, inw, plu(1..32)
-//   stock_update.cpp      aggiornaGiacenze (the closing calls it in its transaction)
 //   receipt_control.cpp   ULTIMO SCONTRINO (ultSco_Click, public: the fiscal
 //                         reprint calls it), ANNULLA, SOSPENDI, RIPETI ULTIMO,
 //                         the click on the grid (line deletion); their journal
@@ -141,7 +140,6 @@ public:
     void carica();
     void associaTessera(const QString& tessera);
     void setto_reparti();
-    void aggiornaGiacenze();
     void cal_saldo();
     void ricalcolaScontoPerc();
     void scontoPercTotale(const QString& descrizione, const QString& codice);

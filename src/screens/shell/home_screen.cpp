@@ -159,7 +159,7 @@ void main::stampaProvaXONXOFFc() {
 
 void main::stampaProvaAXON() {
     QString causa;
-    if (!printing::stampaProvaAXON(&causa)) {
+    if (!printing::stampaProvaAXON(shell::stampanteCassa().fileAxon, &causa)) {
         mostraErrore(QStringLiteral("Stampa di prova non riuscita: %1").arg(causa), this);
     }
 }

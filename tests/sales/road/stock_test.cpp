@@ -4,6 +4,7 @@
 
 #include "core/db/transazione.h"
 #include "road_fixture.h"
+#include "sales/stock_update.h"
 
 namespace orvella::test {
 namespace {
@@ -48,7 +49,8 @@ TEST_F(Giacenze, AClosingThatRollsBackMovesNoStock) {
     ASSERT_EQ(righe().size(), 8u);
     {
         db::Transazione chiusura(s.database());
-        s.aggiornaGiacenze();
+        sales::aggiornaGiacenze(s.database(), records::ImpostazioniCassa.bannoc,
+                                records::ScontrinoCorrente.bnumer);
         EXPECT_EQ(stock(spaghetti).uscita.reale(), 3) << "seen inside the closing";
     } // no commit
     EXPECT_EQ(stock(spaghetti).uscita.reale(), 0);
@@ -62,7 +64,8 @@ TEST_F(Giacenze, ArticleLinesMoveTheStockAndVouchersAreTakenOnce) {
     database()->exec("UPDATE codean SET qtaEntrata = 60 WHERE eanare = ?", {spaghetti});
     {
         db::Transazione chiusura(s.database());
-        s.aggiornaGiacenze();
+        sales::aggiornaGiacenze(s.database(), records::ImpostazioniCassa.bannoc,
+                                records::ScontrinoCorrente.bnumer);
         chiusura.commit();
     }
     struct Caso {
@@ -80,11 +83,11 @@ TEST_F(Giacenze, ArticleLinesMoveTheStockAndVouchersAreTakenOnce) {
         EXPECT_EQ(stock(c.eanare).giacenza.reale(), c.giacenza);
     }
     EXPECT_TRUE(campoArticolo(buono, "eanare").isNull()) << "the redeemed voucher is gone";
-    EXPECT_TRUE(s.movimenti->eof()) << "the lines walked to their end";
 
     // A voucher line whose article is gone deletes nothing more.
     const auto articoli = database()->valore("SELECT count(*) FROM codean").intero();
-    s.aggiornaGiacenze();
+    sales::aggiornaGiacenze(s.database(), records::ImpostazioniCassa.bannoc,
+                            records::ScontrinoCorrente.bnumer);
     EXPECT_EQ(database()->valore("SELECT count(*) FROM codean").intero(), articoli);
     EXPECT_EQ(stock(spaghetti).uscita.reale(), 6) << "outside a closing it still works";
 }
