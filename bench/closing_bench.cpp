@@ -77,7 +77,7 @@ InstallazioneTemporanea& grande() {
 // transaction (outside the timing).
 void battiScontrino(ven02c& s, int righe) {
     db::Transazione t(s.database());
-    s.tesseraScontrino = carta;
+    s.inCorso.tesseraScontrino = carta;
     for (int i = 0; i < righe; ++i)
         scrivi(s, {records::TipoRecord::rigaArticolo, codiceArticolo(i * 997),
                    QStringLiteral("ARTICOLO"), 150, 1, 1 + i % 6});

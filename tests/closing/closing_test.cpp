@@ -126,7 +126,7 @@ TEST_F(Chiusura, EachPaymentWritesItsLinesClosesTheReceiptAndStartsTheNext) {
 TEST_F(Chiusura, TheCloseCarriesItsPostings) {
     // A card holder with 150 points; 22,90 on a Saturday: 2 points doubled.
     ven02c& s = apri();
-    s.tesseraScontrino = QStringLiteral("0401000000012");
+    s.inCorso.tesseraScontrino = QStringLiteral("0401000000012");
     scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 2, 3});
     scrivi(s, {records::TipoRecord::rigaReparto, "2", "PASTICCERIA", 610, 1, 2});
     scrivi(s, {records::TipoRecord::rigaScontoValore, "SCONTO €", "SCONTO IN VALORE", -100, 1, 1},
@@ -144,7 +144,7 @@ TEST_F(Chiusura, TheCloseCarriesItsPostings) {
               5)
         << "the card on every line";
     EXPECT_EQ(db_->valore("SELECT puntisal FROM clienti WHERE codcliente = 1").reale(), 154);
-    EXPECT_EQ(s.puntiScontrino, 4);
+    EXPECT_EQ(s.inCorso.puntiScontrino, 4);
     EXPECT_EQ(db_->valore("SELECT incasso FROM reparti WHERE reparto = 3").centesimi(), 1780);
     EXPECT_EQ(db_->valore("SELECT incasso FROM reparti WHERE reparto = 2").centesimi(), 610);
     EXPECT_EQ(db_->valore("SELECT codrep || desrep FROM movimenti WHERE tiporecord = 5").testo(),
@@ -213,7 +213,7 @@ TEST_F(Chiusura, ARefusedCloseWritesNothingAndKeepsThePayment) {
 
 TEST_F(Chiusura, ADatabaseFailureInTheMiddleLeavesTheReceiptOpenAsItWas) {
     ven02c& s = apri();
-    s.tesseraScontrino = QStringLiteral("0401000000012");
+    s.inCorso.tesseraScontrino = QStringLiteral("0401000000012");
     scrivi(s, {records::TipoRecord::rigaArticolo, "8001234000035", "OLIO", 890, 2, 3});
     const int numero = bnumer();
     const QString clientiPrima =
@@ -244,7 +244,7 @@ TEST_F(Chiusura, ADatabaseFailureInTheMiddleLeavesTheReceiptOpenAsItWas) {
     EXPECT_EQ(s.restow->caption(), "2,20");
     EXPECT_EQ(s.rw->text(), "x");
     EXPECT_EQ(s.flex1->rows(), 2) << "the grid shows the receipt as it is";
-    EXPECT_EQ(s.tesseraScontrino.testo(), "0401000000012");
+    EXPECT_EQ(s.inCorso.tesseraScontrino.testo(), "0401000000012");
 
     // Mended, the same receipt closes once, with its postings once.
     db_->exec("DROP TRIGGER guasto");

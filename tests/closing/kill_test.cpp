@@ -30,7 +30,7 @@ constexpr std::int64_t puntiScontrino = 2;
 
 // Rings up the three lines of a receipt with the card.
 void riempi(ven02c& s) {
-    s.tesseraScontrino = carta;
+    s.inCorso.tesseraScontrino = carta;
     for (int n = 1; n <= 3; ++n)
         scrivi(s, articolo(n, 400));
 }
@@ -127,7 +127,7 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
         // The screen takes the open receipt up again and closes it, once.
         ven02c& s = apri();
         if (records::ScontrinoCorrente.statoscontrino == "A") {
-            s.tesseraScontrino = carta;
+            s.inCorso.tesseraScontrino = carta;
             for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
                 scrivi(s, articolo(n, 400));
             s.contw->click();

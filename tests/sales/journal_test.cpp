@@ -104,7 +104,7 @@ TEST_F(Movim, WritesTheRowOfEachKindOfLine) {
     int bns = 0;
     for (const Atteso& c : casi) {
         SCOPED_TRACE(c.caso);
-        s.tesseraScontrino = QString::fromLatin1(c.tessera);
+        s.inCorso.tesseraScontrino = QString::fromLatin1(c.tessera);
         scrivi(s, c.voce, c.modoSconto);
         ++bns;
         const auto righe = leggiRighe(*database(), "bns = ?", {bns});

@@ -90,7 +90,7 @@ TEST_F(Numerazione, TheScreenResumesThePendingReceiptWithEverythingItHad) {
     EXPECT_EQ(records::ScontrinoCorrente.bns, 4);
     EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     EXPECT_EQ(database()->valore("SELECT statoscontrino FROM utenti").testo(), "A");
-    EXPECT_EQ(s.tesseraScontrino, carta) << "a card after the first line is not lost";
+    EXPECT_EQ(s.inCorso.tesseraScontrino, carta) << "a card after the first line is not lost";
     EXPECT_EQ(s.flex1->rows(), 4);
     EXPECT_EQ(s.totcow->text(), "3,00");
     EXPECT_EQ(s.caption(), "Gestione Vendite - Numero 5 del 14/03/2026 - Operatore: CASSIERE"
@@ -130,7 +130,7 @@ TEST_F(Numerazione, ACardAttachedAfterTheFirstLineGoesIntoEveryLineAndComesBack)
     sessione(installazione_->dirCassa());
     ven02c& s = apri();
     EXPECT_EQ(records::ScontrinoCorrente.bns, 4);
-    EXPECT_EQ(s.tesseraScontrino, carta);
+    EXPECT_EQ(s.inCorso.tesseraScontrino, carta);
 }
 
 TEST_F(Numerazione, AnEmptyReceiptIsClosedWithLineCounterOne) {
@@ -139,7 +139,7 @@ TEST_F(Numerazione, AnEmptyReceiptIsClosedWithLineCounterOne) {
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
     EXPECT_EQ(records::ScontrinoCorrente.bns, 1);
     EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
-    EXPECT_TRUE(s.tesseraScontrino.vuoto());
+    EXPECT_TRUE(s.inCorso.tesseraScontrino.vuoto());
     EXPECT_EQ(s.flex1->rows(), 1);
     EXPECT_EQ(s.StatoElenco.sqlWhere, " WHERE bnumer = ? and bannoc = ?");
     EXPECT_EQ(s.StatoElenco.parametri, (db::Parametri{2, 2026}));

@@ -180,10 +180,11 @@ TEST_F(Scontrino, TheNextReceiptStartsCleanWithTheNextNumbers) {
     const int numero = records::ScontrinoCorrente.bnumer;
     database()->exec("UPDATE movimenti SET bflag3 = 'S'"); // closed
     database()->exec("UPDATE offerte SET pezzi_app = 2, valore_app = 3");
-    s.tesseraScontrino = QStringLiteral("0401000000012");
-    s.scontoPercTotaleAttivo = s.modoPrelievo = s.vistaUltimo = true;
-    s.percentualeSconto = 5;
-    s.puntiRegalo = 100;
+    s.inCorso.tesseraScontrino = QStringLiteral("0401000000012");
+    s.inCorso.scontoPercTotaleAttivo = s.inCorso.vistaUltimo = true;
+    s.inCorso.modoCassetto = ven02c::ModoCassetto::prelievo;
+    s.inCorso.percentualeSconto = 5;
+    s.inCorso.puntiRegalo = 100;
     s.scontoPerc2->setEnabled(false);
     s.scontoPerc2->setLatched(true);
     s.prelievo->setLatched(true);
@@ -202,10 +203,11 @@ TEST_F(Scontrino, TheNextReceiptStartsCleanWithTheNextNumbers) {
     EXPECT_EQ(s.flex1->rows(), 1) << "an empty grid";
     EXPECT_EQ(s.totcow->text(), "0,00");
     EXPECT_TRUE(s.contaw->caption().isEmpty());
-    EXPECT_TRUE(s.tesseraScontrino.vuoto());
-    EXPECT_FALSE(s.scontoPercTotaleAttivo || s.modoPrelievo || s.vistaUltimo);
-    EXPECT_EQ(s.percentualeSconto, 0);
-    EXPECT_EQ(s.puntiRegalo, 0);
+    EXPECT_TRUE(s.inCorso.tesseraScontrino.vuoto());
+    EXPECT_FALSE(s.inCorso.scontoPercTotaleAttivo || s.inCorso.vistaUltimo);
+    EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::nessuno);
+    EXPECT_EQ(s.inCorso.percentualeSconto, 0);
+    EXPECT_EQ(s.inCorso.puntiRegalo, 0);
     EXPECT_TRUE(s.scontoPerc2->isEnabled());
     EXPECT_FALSE(s.scontoPerc2->isLatched());
     EXPECT_FALSE(s.prelievo->isLatched());

@@ -103,9 +103,9 @@ inline void scrivi(ven02c& schermo, const Voce& v, bool modoSconto = false) {
     records::RigaCorrente.prezzoRiga = v.prezzo;
     records::RigaCorrente.quantitaRiga = v.quantita;
     records::RigaCorrente.codrep = v.codrep;
-    schermo.modoSconto = modoSconto;
+    schermo.inCorso.modoSconto = modoSconto;
     schermo.movim();
-    schermo.modoSconto = false;
+    schermo.inCorso.modoSconto = false;
 }
 
 // An article of the demo catalogue at 1,00, numbered in its description.

@@ -288,8 +288,9 @@ TEST_F(Schermo, EsciLeavesOnlyWithNoReceiptOpenAndNoneSuspended) {
         if (c.aperto)
             scrivi(s, articolo(1));
         s.scontrinoSospeso = c.sospeso;
-        s.vistaUltimo = c.vistaUltimo;
-        s.modoPrelievo = c.modo;
+        s.inCorso.vistaUltimo = c.vistaUltimo;
+        s.inCorso.modoCassetto =
+            c.modo ? ven02c::ModoCassetto::prelievo : ven02c::ModoCassetto::nessuno;
         ModalHelper dialoghi;
         if (!c.messaggio.isEmpty())
             dialoghi.press("OK");

@@ -51,7 +51,7 @@ void ven02c::eanw_KeyPress(int& KeyAscii) {
 
 void ven02c::invioCodice() {
     QString testo = eanw->text().trimmed();
-    if (testo.isEmpty() || vistaUltimo)
+    if (testo.isEmpty() || inCorso.vistaUltimo)
         return;
     testo.replace(u'A', u'0');
     eanw->setText(testo);
@@ -90,10 +90,10 @@ void ven02c::inserisciCodice() {
         rifiutaCodice(msgCodiceNonTrovato);
         return;
     }
-    if (!tesseraScontrino.vuoto()) {
-        const double saldo = sales::saldoPunti(*db_, tesseraScontrino.testo());
+    if (!inCorso.tesseraScontrino.vuoto()) {
+        const double saldo = sales::saldoPunti(*db_, inCorso.tesseraScontrino.testo());
         if (sales::puntiInsufficienti(saldo, *articolo, records::RigaCorrente.quantitaRiga,
-                                      puntiRegalo)) {
+                                      inCorso.puntiRegalo)) {
             rifiutaCodice(msgPuntiInsufficienti);
             return;
         }
@@ -116,7 +116,7 @@ void ven02c::beepErrore() {
 }
 
 bool ven02c::modoCassetto() const {
-    return modoPrelievo || modoVersamento || modoFondo;
+    return inCorso.modoCassetto != ModoCassetto::nessuno;
 }
 
 void ven02c::eanw_Click() {
@@ -158,7 +158,7 @@ void ven02c::ci_Click() {
         }
         const std::int64_t importo = sales::importoCasella(eanw->text());
         records::RigaCorrente.prezzoRiga = importo;
-        if (modoPrelievo) {
+        if (inCorso.modoCassetto == ModoCassetto::prelievo) {
             cal_saldo();
             const std::int64_t saldo =
                 closing::saldoCassa(*db_, records::ImpostazioniCassa.nrcassa);

@@ -169,7 +169,7 @@ void ven02c::caricaPlu(int reparto) {
         }
     }
     coloraPluReparto(reparto);
-    if (!vistaUltimo)
+    if (!inCorso.vistaUltimo)
         focusCodice();
 }
 

@@ -33,7 +33,7 @@ void ven02c::scontoVal2_Click() {
 void ven02c::ricalcolaScontoPerc() {
     // With no such line only the refreshes run.
     closing::ricalcolaScontoPerc(*db_, records::ScontrinoCorrente.bnumer,
-                                 records::ImpostazioniCassa.bannoc, percentualeSconto);
+                                 records::ImpostazioniCassa.bannoc, inCorso.percentualeSconto);
     movimenti->requery();
     aggiornaGriglia();
     caltot(); // and vedo
@@ -43,7 +43,7 @@ void ven02c::scontoPercTotale(const QString& descrizione, const QString& codice)
     const std::int64_t importo = closing::importoScontoPerc(
         closing::subtotaleVendite(*db_, records::ScontrinoCorrente.bnumer,
                                   records::ImpostazioniCassa.bannoc),
-        percentualeSconto);
+        inCorso.percentualeSconto);
     // The line before the discount stays described in RigaCorrente.
     const sales::Ripristina riga(records::RigaCorrente);
     records::RigaCorrente.prezzoRiga = importo;

@@ -26,32 +26,32 @@ const QString msgClienteNonTrovato = QStringLiteral("ATTENZIONE!!! Cliente non t
 } // namespace
 
 void ven02c::associaTessera(const QString& tessera) {
-    tesseraScontrino = tessera;
+    inCorso.tesseraScontrino = tessera;
     // The card goes into the lines the receipt already has (the lines to come
     // get it from movim): a reload takes it back from any line, so a card
     // attached after the first line is not lost. The stored lines of a closed
     // receipt on view are never changed.
-    if (!vistaUltimo && !tesseraScontrino.vuoto())
+    if (!inCorso.vistaUltimo && !inCorso.tesseraScontrino.vuoto())
         sales::scriviTessera(*db_, records::ScontrinoCorrente.bnumer,
-                             records::ImpostazioniCassa.bannoc, tesseraScontrino.testo());
-    parteCliente.clear();
-    if (tesseraScontrino.vuoto()) {
+                             records::ImpostazioniCassa.bannoc, inCorso.tesseraScontrino.testo());
+    inCorso.parteCliente.clear();
+    if (inCorso.tesseraScontrino.vuoto()) {
         aggiornaCaption();
         return;
     }
 
-    const bool trovato = clienti->findFirst("tessera = ?", {tesseraScontrino.testo()});
+    const bool trovato = clienti->findFirst("tessera = ?", {inCorso.tesseraScontrino.testo()});
     if (trovato)
-        stampaNomeCliente = clienti->testo(c::sel) == QLatin1String("S");
+        inCorso.stampaNomeCliente = clienti->testo(c::sel) == QLatin1String("S");
     const double sconto = trovato ? clienti->reale(c::sconto) : 0;
-    if (!vistaUltimo) {
+    if (!inCorso.vistaUltimo) {
         if (sconto > 0) {
-            percentualeSconto = sconto;
+            inCorso.percentualeSconto = sconto;
             if (esisteScontoPerc())
                 ricalcolaScontoPerc();
             else
                 scontoPercTotale(closing::descrizioneScontoCliente, closing::codiceScontoCliente);
-            scontoPercTotaleAttivo = true;
+            inCorso.scontoPercTotaleAttivo = true;
             tot2w->setCaption(totcow->text());
             scontoPerc2->setEnabled(false);
         } else {
@@ -61,8 +61,8 @@ void ven02c::associaTessera(const QString& tessera) {
         }
     }
     if (trovato)
-        parteCliente = QStringLiteral(" - Cliente: ") + clienti->testo(c::cognome) +
-                       QStringLiteral(" ") + clienti->testo(c::nome);
+        inCorso.parteCliente = QStringLiteral(" - Cliente: ") + clienti->testo(c::cognome) +
+                               QStringLiteral(" ") + clienti->testo(c::nome);
     aggiornaCaption();
 }
 
@@ -85,8 +85,8 @@ void ven02c::togliScontoCliente() {
     aggiornaGriglia();
     caltot();
     if (!esisteScontoPerc()) {
-        scontoPercTotaleAttivo = false;
-        percentualeSconto = 0;
+        inCorso.scontoPercTotaleAttivo = false;
+        inCorso.percentualeSconto = 0;
         scontoPerc2->setEnabled(true);
     }
 }

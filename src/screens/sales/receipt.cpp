@@ -43,8 +43,8 @@ void ven02c::movim() {
     }
 
     sales::ContestoRiga contesto;
-    contesto.modoSconto = modoSconto;
-    contesto.tessera = tesseraScontrino.testo();
+    contesto.modoSconto = inCorso.modoSconto;
+    contesto.tessera = inCorso.tesseraScontrino.testo();
     contesto.desrep = QStringLiteral(" ");
     if (reparti2->findFirst("reparto = ?", {records::RigaCorrente.codrep})) {
         const QString nome = reparti2->testo(db::reparti::descrizione);
@@ -85,7 +85,7 @@ void ven02c::movim() {
         printing::aggiornaDisplay(shell::stampanteCassa(), records::RigaCorrente.descrizioneRiga,
                                   riga.totrig);
     caltot();
-    if (scontoPercTotaleAttivo)
+    if (inCorso.scontoPercTotaleAttivo)
         ricalcolaScontoPerc();
 
     rigaScontabile = sales::scontabile(riga, records::RigaCorrente.prezzoRiga);
@@ -158,7 +158,7 @@ void ven02c::scorriGriglia(int passo) {
         aggiornaGriglia();
         vedo();
     }
-    if (!vistaUltimo)
+    if (!inCorso.vistaUltimo)
         focusCodice();
 }
 
@@ -204,8 +204,7 @@ void ven02c::azzeraScontrino() {
     records::ScontrinoCorrente.statoscontrino = "C";
     salvaStatoScontrino();
 
-    tesseraScontrino = QString();
-    parteCliente.clear();
+    inCorso = {};
     records::RigaCorrente.descrizioneRiga.clear();
     records::RigaCorrente.eanrig = QString();
     records::RigaCorrente.eanPrecedente = QString();
@@ -214,17 +213,6 @@ void ven02c::azzeraScontrino() {
     records::SelezioneCorrente.codcliente = 0;
     records::RigaCorrente.quantitaRiga = 0;
     records::RigaCorrente.prezzoRiga = 0;
-
-    percentualeSconto = 0;
-    importoSconto = 0;
-    puntiRegalo = 0;
-    vistaUltimo = false;
-    modoPrelievo = false;
-    modoVersamento = false;
-    modoFondo = false;
-    modoSconto = false;
-    scontoPercTotaleAttivo = false;
-    scontoValTotaleAttivo = false;
 
     for (forms::MyCommandButton* k : {ultSco, fondo, versamento, prelievo})
         k->setLatched(false);
@@ -263,7 +251,7 @@ void ven02c::leggo_scontrino() {
 
     const auto letto = sales::leggiScontrino(*db_, bnumer, bannoc);
     if (letto.righe > 0)
-        tesseraScontrino = letto.tessera;
+        inCorso.tesseraScontrino = letto.tessera;
 
     ultimaRigaVisibile = letto.righe;
     if (letto.righe > righeGriglia)
@@ -272,13 +260,14 @@ void ven02c::leggo_scontrino() {
         limiteGriglia.reset();
     aggiornaGriglia();
 
-    records::ScontrinoCorrente.statoscontrino = (letto.righe == 0 || vistaUltimo) ? "C" : "A";
+    records::ScontrinoCorrente.statoscontrino =
+        (letto.righe == 0 || inCorso.vistaUltimo) ? "C" : "A";
     salvaStatoScontrino();
     records::ScontrinoCorrente.bns = letto.righe + 1;
 
     vedo();
     caltot();
-    associaTessera(tesseraScontrino.testo());
+    associaTessera(inCorso.tesseraScontrino.testo());
 }
 
 } // namespace orvella

@@ -97,7 +97,7 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
         .progressivo = records::ScontrinoCorrente.progressivo,
         .codutente = records::ImpostazioniCassa.codutente,
         .operatore = records::OperatoreCorrente.codcommesso,
-        .tessera = tesseraScontrino.testo(),
+        .tessera = inCorso.tesseraScontrino.testo(),
         .regola = {records::ScontrinoCorrente.sogliaPunti, puntiDoppi},
         .pagamento = p,
         .adesso = system::adesso()};
@@ -143,15 +143,15 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
     }
 
     if (esito.punti)
-        puntiScontrino = entroInt(esito.punti->guadagnati);
+        inCorso.puntiScontrino = entroInt(esito.punti->guadagnati);
     // The print shows the points as they were posted.
     const printing::Esito stampato = printing::stampaScontrinoDaGiornale(
         *db_, shell::stampanteCassa(),
         {.bannoc = dati.scontrino.bannoc,
          .bnumer = dati.scontrino.bnumer,
          .tessera = dati.tessera,
-         .puntiScontrino = puntiScontrino,
-         .puntiRegalo = esito.punti ? entroInt(esito.punti->usati) : puntiRegalo,
+         .puntiScontrino = inCorso.puntiScontrino,
+         .puntiRegalo = esito.punti ? entroInt(esito.punti->usati) : inCorso.puntiRegalo,
          .operatore = records::OperatoreCorrente.dsccommesso.riempito(),
          .nrcassa = records::ImpostazioniCassa.nrcassa});
     if (!stampato.riuscito())

@@ -52,7 +52,7 @@ void ven02c::ultSco_Click() {
     }
     const std::optional<int> ultimo =
         sales::ultimoScontrino(*db_, records::ImpostazioniCassa.bannoc);
-    if (!ultimo && !vistaUltimo) {
+    if (!ultimo && !inCorso.vistaUltimo) {
         ShowMsg(QStringLiteral("Non esiste uno scontrino precedente..."), vbOKOnly + vbInformation,
                 this);
         focusCodice();
@@ -62,10 +62,10 @@ void ven02c::ultSco_Click() {
     if (ultimo)
         records::ScontrinoCorrente.ultimoScontrino = *ultimo;
 
-    abilitaTasti(vistaUltimo, ultSco);
-    if (!vistaUltimo) {
+    abilitaTasti(inCorso.vistaUltimo, ultSco);
+    if (!inCorso.vistaUltimo) {
         records::ScontrinoCorrente.bnumer = records::ScontrinoCorrente.ultimoScontrino;
-        vistaUltimo = true;
+        inCorso.vistaUltimo = true;
         ultSco->setLatched(true);
     } else {
         // azzeraScontrino ends the view and releases the key.
@@ -174,7 +174,7 @@ void ven02c::ripUlt_Click() {
 }
 
 void ven02c::flex1_Click(int row) {
-    if (vistaUltimo)
+    if (inCorso.vistaUltimo)
         return;
     if (!permessoOFocus(sales::Permesso::cancellaRiga))
         return;
@@ -205,7 +205,7 @@ void ven02c::flex1_Click(int row) {
             leggo_scontrino(); // the receipt as the journal still holds it
             throw;
         }
-        if (scontoPercTotaleAttivo)
+        if (inCorso.scontoPercTotaleAttivo)
             ricalcolaScontoPerc();
         // The display shows the line taken away: its price with the sign turned.
         printing::aggiornaDisplay(shell::stampanteCassa(), descrizione, -riga->prezzo);

@@ -63,7 +63,7 @@ void ven02c::carica() {
                 offerta = static_cast<int>(codean->intero(a::numpro));
                 if (tipart == sales::tipartRegalo) {
                     records::RigaCorrente.descrizioneRiga = sales::descrizioneRegalo(descrizione);
-                    puntiRegalo += sales::puntiRegalo(
+                    inCorso.puntiRegalo += sales::puntiRegalo(
                         {codean->testo(a::eanare), tipart, codean->reale(a::valore_app)},
                         records::RigaCorrente.quantitaRiga);
                 }
@@ -141,8 +141,8 @@ void ven02c::scriviRigaOfferta(int offerta, const QDateTime& adesso) {
 }
 
 void ven02c::movimSconto() {
-    const sales::Ripristina modo(modoSconto);
-    modoSconto = true;
+    const sales::Ripristina modo(inCorso.modoSconto);
+    inCorso.modoSconto = true;
     movim();
 }
 

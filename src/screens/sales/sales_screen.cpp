@@ -144,7 +144,7 @@ void ven02c::aggiornaCaption() {
     setCaption(QStringLiteral("Gestione Vendite - Numero %1 del %2 - Operatore: %3%4")
                    .arg(records::ScontrinoCorrente.bnumer)
                    .arg(format::testoData(system::oggi()),
-                        records::OperatoreCorrente.dsccommesso.testo(), parteCliente));
+                        records::OperatoreCorrente.dsccommesso.testo(), inCorso.parteCliente));
 }
 
 // ----------------------------------------------------------------- panels

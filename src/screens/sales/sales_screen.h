@@ -157,28 +157,43 @@ public:
     db::Database& database() const { return *db_; }
 
     // --------------------------------------------- fields of the screen
-    // Loyalty card of the open receipt (blank: none) and what comes with it.
-    records::TestoFisso<13> tesseraScontrino;
-    bool stampaNomeCliente = false;
-    QString parteCliente; // " - Cliente: ..." of the caption, empty without one
-    // The line modes and discount states (movim reads and sets them).
-    bool modoSconto = false;
+    // The drawer document being typed instead of a sale: PRELIEVO,
+    // VERSAMENTO or FONDO CASSA hold the screen in one of these until the
+    // document ends; none of them while a sale is rung up.
+    enum class ModoCassetto { nessuno, prelievo, versamento, fondo };
+
+    // What the screen keeps of the receipt being built besides its journal
+    // lines. It starts again as a whole with every receipt (azzeraScontrino
+    // assigns a fresh one), so a field added here is reset with the rest.
+    struct ScontrinoInCorso {
+        // Loyalty card of the open receipt (blank: none) and what comes with it.
+        records::TestoFisso<13> tesseraScontrino;
+        bool stampaNomeCliente = false;
+        QString parteCliente; // " - Cliente: ..." of the caption, empty without one
+        // A discount or offer line is being written (movim reads it).
+        bool modoSconto = false;
+        // The subtotal discounts standing on the receipt.
+        bool scontoPercTotaleAttivo = false;
+        bool scontoValTotaleAttivo = false;
+        double percentualeSconto = 0;
+        std::int64_t importoSconto = 0; // cents
+        ModoCassetto modoCassetto = ModoCassetto::nessuno;
+        // The last receipt is on view instead of the open one.
+        bool vistaUltimo = false;
+        // Loyalty points spent on gifts, and earned (set by the close).
+        int puntiRegalo = 0;
+        int puntiScontrino = 0;
+    };
+    ScontrinoInCorso inCorso;
+
+    // The last line can take an article discount, and the article discounts
+    // standing on it (movim sets them line by line).
     bool rigaScontabile = false;
-    bool scontoPercTotaleAttivo = false;
-    bool scontoValTotaleAttivo = false;
     bool scontoPercArticoloAttivo = false;
     bool scontoValArticoloAttivo = false;
-    double percentualeSconto = 0;
-    std::int64_t importoSconto = 0; // cents
-    // Drawer-document modes, last-receipt view, a suspended receipt.
-    bool modoPrelievo = false;
-    bool modoVersamento = false;
-    bool modoFondo = false;
-    bool vistaUltimo = false;
+    // A receipt is suspended.
     bool scontrinoSospeso = false;
-    // Loyalty points and the promotions of today (set at load).
-    int puntiRegalo = 0;
-    int puntiScontrino = 0;
+    // The points rule and the promotions of today (set at load).
     bool puntiDoppi = false;
     bool promoScontoPerc = false;
     bool promoScontoVal = false;

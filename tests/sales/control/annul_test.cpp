@@ -83,7 +83,7 @@ TEST_F(Annulla, AReceiptWithACardIsAnnulledWithoutPostingPoints) {
     EXPECT_EQ(
         database()->valore("SELECT puntisal FROM clienti WHERE tessera = ?", {carta}).intero(),
         150);
-    EXPECT_TRUE(s.tesseraScontrino.vuoto()) << "the next receipt has no card";
+    EXPECT_TRUE(s.inCorso.tesseraScontrino.vuoto()) << "the next receipt has no card";
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(Ultimo, TheViewShowsTheLastReceiptAndTheSecondPressComesBackToTheSameNewN
         ModalHelper nessunDialogo;
         s.ultSco->click();
     }
-    EXPECT_TRUE(s.vistaUltimo);
+    EXPECT_TRUE(s.inCorso.vistaUltimo);
     EXPECT_TRUE(s.ultSco->isLatched());
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2) << "the withdrawal holds the last number";
     EXPECT_EQ(records::ScontrinoCorrente.ultimoScontrino, 2);
@@ -77,7 +77,7 @@ TEST_F(Ultimo, TheViewShowsTheLastReceiptAndTheSecondPressComesBackToTheSameNewN
     EXPECT_EQ(leggiRighe(*database(), "bnumer = 2").size(), 1u);
 
     s.ultSco->click();
-    EXPECT_FALSE(s.vistaUltimo);
+    EXPECT_FALSE(s.inCorso.vistaUltimo);
     EXPECT_FALSE(s.ultSco->isLatched());
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 3) << "the number it had before the view";
     EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
@@ -92,11 +92,11 @@ TEST_F(Ultimo, CalledWithoutAPressTheViewStillShowsOnTheKey) {
     inserisci(4, 1, "S");
     ven02c& s = funzioni();
     s.ultSco_Click(); // as the fiscal reprint calls it: no press of the key
-    EXPECT_TRUE(s.vistaUltimo);
+    EXPECT_TRUE(s.inCorso.vistaUltimo);
     EXPECT_TRUE(s.ultSco->isLatched());
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4);
     s.ultSco_Click();
-    EXPECT_FALSE(s.vistaUltimo);
+    EXPECT_FALSE(s.inCorso.vistaUltimo);
     EXPECT_FALSE(s.ultSco->isLatched());
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 5);
 }
@@ -118,7 +118,7 @@ TEST_F(Ultimo, RefusedWithAReceiptOpenOrWithoutAnEarlierReceipt) {
             scrivi(s, articolo(1));
         const int numero = records::ScontrinoCorrente.bnumer;
         EXPECT_EQ(messaggio(s.ultSco), c.messaggio);
-        EXPECT_FALSE(s.vistaUltimo);
+        EXPECT_FALSE(s.inCorso.vistaUltimo);
         EXPECT_FALSE(s.ultSco->isLatched()) << "the key released";
         EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero);
         EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, c.aperto ? "A" : "C");

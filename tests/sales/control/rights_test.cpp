@@ -91,9 +91,9 @@ TEST_F(DirittiControllo, TheViewAndTheRepeatNeedNoRight) {
     ven02c& s = funzioni();
     ModalHelper nessunDialogo;
     s.ultSco->click();
-    EXPECT_TRUE(s.vistaUltimo);
+    EXPECT_TRUE(s.inCorso.vistaUltimo);
     s.ultSco->click();
-    EXPECT_FALSE(s.vistaUltimo);
+    EXPECT_FALSE(s.inCorso.vistaUltimo);
 
     s.mostraHome();
     digita(s, QStringLiteral("8001234000141"));

@@ -32,7 +32,7 @@ TEST_F(Tessera, TheCustomerDiscountFollowsTheReceiptAndGoesWithTheNextCard) {
     confronta(r[1], scontoCliente(-100));
     EXPECT_EQ(r[1].at("codrep").intero(), 1);
     EXPECT_EQ(r[1].at("tessera").testo(), bianchi);
-    EXPECT_TRUE(s.scontoPercTotaleAttivo);
+    EXPECT_TRUE(s.inCorso.scontoPercTotaleAttivo);
     EXPECT_FALSE(s.scontoPerc2->isEnabled());
     EXPECT_EQ(s.totcow->text(), "19,00");
     EXPECT_EQ(s.tot2w->caption(), "19,00");
@@ -53,7 +53,7 @@ TEST_F(Tessera, TheCustomerDiscountFollowsTheReceiptAndGoesWithTheNextCard) {
     EXPECT_EQ(r[1].at("bns").intero(), 2);
     EXPECT_EQ(r[1].at("descrizione").testo(), "RIGA 2");
     EXPECT_EQ(r[1].at("tessera").testo(), verdi);
-    EXPECT_FALSE(s.scontoPercTotaleAttivo);
+    EXPECT_FALSE(s.inCorso.scontoPercTotaleAttivo);
     EXPECT_TRUE(s.scontoPerc2->isEnabled());
     EXPECT_EQ(s.totcow->text(), "30,00");
     EXPECT_TRUE(s.caption().endsWith(" - Cliente: VERDI GIUSEPPE"));
@@ -101,7 +101,7 @@ TEST_F(Tessera, TheLastClosedReceiptOnViewIsNeverChanged) {
     ven02c& s = apri();
     ModalHelper nessunDialogo;
     scrivi(s, articolo(1, 2000));
-    s.vistaUltimo = true;
+    s.inCorso.vistaUltimo = true;
     s.associaTessera(bianchi);
     ASSERT_EQ(righe().size(), 1u);
     EXPECT_TRUE(righe()[0].at("tessera").isNull());
@@ -152,7 +152,7 @@ TEST_F(Tessera, TheCardFrameFindsTheFirstCustomerWhoseCardHoldsTheText) {
         if (*c.messaggio) {
             EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), QString::fromUtf8(c.messaggio));
         }
-        EXPECT_TRUE(s.tesseraScontrino.vuoto()) << "the search attaches no card";
+        EXPECT_TRUE(s.inCorso.tesseraScontrino.vuoto()) << "the search attaches no card";
         if (s.Frame3->isVisible())
             s.Command6->click();
         EXPECT_FALSE(s.Frame3->isVisible());

@@ -106,7 +106,7 @@ TEST_F(Inserimento, AnEmptyBoxOrTheLastReceiptOnViewDoesNothing) {
     ModalHelper nessunDialogo;
     invio(s);
     EXPECT_TRUE(righe().empty());
-    s.vistaUltimo = true;
+    s.inCorso.vistaUltimo = true;
     s.eanw->setText(QStringLiteral("17"));
     invio(s);
     EXPECT_EQ(s.eanw->text(), "17") << "Enter leaves the text";
@@ -153,7 +153,7 @@ TEST_F(Inserimento, BadCodesAreRefusedWithTheToneAndAMessage) {
         EXPECT_EQ(toni.toni, toniErrore);
         EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), nonTrovato);
         EXPECT_EQ(s.eanw->text(), "");
-        EXPECT_TRUE(s.tesseraScontrino.vuoto());
+        EXPECT_TRUE(s.inCorso.tesseraScontrino.vuoto());
     }
     EXPECT_EQ(database()->valore("SELECT count(*) FROM movimenti").intero(), 0);
     EXPECT_EQ(database()->valore("SELECT count(*) FROM codean").intero(), 42) << "nothing deleted";
@@ -180,13 +180,13 @@ TEST_F(Inserimento, GiftsNeedACardWithPointsForEveryPiece) {
     {
         ModalHelper nessunDialogo;
         digita(s, QStringLiteral("0401000000036"));
-        EXPECT_EQ(s.tesseraScontrino, "0401000000036");
+        EXPECT_EQ(s.inCorso.tesseraScontrino, "0401000000036");
         digita(s, QStringLiteral("3X") + tazza);
     }
     ASSERT_EQ(righe().size(), 1u);
     confronta(righe()[0], {records::TipoRecord::rigaArticolo, "0000000000918",
                            "REGALO TAZZA DA CAFFE'", 3, 0, 0});
-    EXPECT_EQ(s.puntiRegalo, 300) << "100 points for each of the 3 pieces";
+    EXPECT_EQ(s.inCorso.puntiRegalo, 300) << "100 points for each of the 3 pieces";
     {
         ToneRecorder toni;
         ModalHelper dialoghi;
@@ -199,7 +199,7 @@ TEST_F(Inserimento, GiftsNeedACardWithPointsForEveryPiece) {
     ModalHelper nessunDialogo;
     digita(s, tazza); // 400: just enough
     EXPECT_EQ(righe().size(), 2u);
-    EXPECT_EQ(s.puntiRegalo, 400);
+    EXPECT_EQ(s.inCorso.puntiRegalo, 400);
     digita(s, QStringLiteral("8001234000011")); // an ordinary article needs no points
     EXPECT_EQ(righe().size(), 3u);
 }
@@ -211,12 +211,12 @@ TEST_F(Inserimento, ACardWinsOverAnArticleAndTwelveCharactersGetTheirZero) {
     ModalHelper nessunDialogo;
     digita(s, QStringLiteral("0401000000012"));
     EXPECT_TRUE(righe().empty());
-    EXPECT_EQ(s.tesseraScontrino, "0401000000012");
-    EXPECT_TRUE(s.stampaNomeCliente);
+    EXPECT_EQ(s.inCorso.tesseraScontrino, "0401000000012");
+    EXPECT_TRUE(s.inCorso.stampaNomeCliente);
     EXPECT_TRUE(s.caption().endsWith(" - Cliente: ROSSI MARIO"));
     digita(s, QStringLiteral("401000000036"));
-    EXPECT_EQ(s.tesseraScontrino, "0401000000036");
-    EXPECT_FALSE(s.stampaNomeCliente) << "VERDI's sel is N";
+    EXPECT_EQ(s.inCorso.tesseraScontrino, "0401000000036");
+    EXPECT_FALSE(s.inCorso.stampaNomeCliente) << "VERDI's sel is N";
     EXPECT_TRUE(s.caption().endsWith(" - Cliente: VERDI GIUSEPPE"));
 }
 
@@ -243,7 +243,7 @@ TEST_F(Inserimento, ArticlesAddedAfterTheScreenOpenedAreNotSoldUntilItOpensAgain
 TEST_F(Inserimento, InADrawerDocumentEnterAndInvioGiveItsAmounts) {
     ven02c& s = apri();
     // As VERSAMENTO leaves the screen.
-    s.modoVersamento = true;
+    s.inCorso.modoCassetto = ven02c::ModoCassetto::versamento;
     records::RigaCorrente.tiporecord = records::TipoRecord::rigaVersamento;
     records::RigaCorrente.eanrig = records::TipoRecord::versamento.eanrig;
     records::RigaCorrente.descrizioneRiga = records::TipoRecord::versamento.descrizione;
@@ -283,7 +283,7 @@ TEST_F(Inserimento, AWithdrawalIsBoundByTheTillBalance) {
                      {records::ImpostazioniCassa.bannoc, system::oggi()});
     database()->exec("INSERT INTO totali (nrcassa, apertura, saldo) VALUES (1, 50, 50)");
     ven02c& s = apri();
-    s.modoPrelievo = true;
+    s.inCorso.modoCassetto = ven02c::ModoCassetto::prelievo;
     records::RigaCorrente.tiporecord = records::TipoRecord::rigaPrelievo;
     records::RigaCorrente.eanrig = records::TipoRecord::prelievo.eanrig;
     records::RigaCorrente.quantitaRiga = 1;

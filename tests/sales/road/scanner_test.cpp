@@ -128,7 +128,7 @@ TEST_F(Scanner, AReadUnderAMessageOrInADrawerDocumentIsRefusedWithTheTone) {
     EXPECT_TRUE(righe().empty());
 
     toni.toni.clear();
-    s.modoFondo = true;
+    s.inCorso.modoCassetto = ven02c::ModoCassetto::fondo;
     ModalHelper nessunDialogo;
     scansiona(s, "8001234000011\r");
     EXPECT_EQ(toni.toni, toniErrore);
