@@ -6,13 +6,14 @@
 // the functions or the payment panel, possibly with a side frame over the
 // functions panel.
 //
-// The screen is thin: the journal, the receipt total, the numbering and the
-// rights are plain code (journal.h, sales_rights.h, sales_rules.h) that the
-// procedures below call on the screen's database.
+// The screen is thin: the journal, the receipt total, the numbering, the
+// rights, the closing and the printed documents are plain code of the
+// subsystems (sales/, closing/, printing/) that the procedures below call on
+// the screen's database with the values they need.
 //
 // WHERE THE BEHAVIOUR OF EACH KEY LIVES
-// One class, several files, one file per concern. Every key is made, placed
-// and wired here (sales_layout.cpp); its handler is a private member named
+// One class, several files of this folder, one file per concern. Every key is
+// made, placed and wired in sales_layout.cpp; its handler is a private member named
 // <control>_Click (or _KeyPress, _KeyDown) defined in the file of its concern.
 // Below, "hook" marks a handler or procedure whose body is still empty (it
 // says "Not built yet: ..." and what it is to do); fill it in its file,
@@ -29,7 +30,7 @@
 //                         azzeraScontrino, calcolo_numero, leggo_scontrino
 //   code_entry.cpp        eanw (Enter, click, focus), the keypad cx, Invio ci,
 //                         the serial scanner MSComm2, controllaImporto, M_X;
-//                         their rules are the functions of code_entry.h
+//                         their rules are the functions of sales/code_entry.h
 //   sale_engine.cpp       carica with the offer steps (offers.h)
 //   loyalty_card.cpp      associaTessera (the card into the receipt's lines,
 //                         the customer's discount and caption part); VISUALIZZA
@@ -39,24 +40,25 @@
 //   receipt_control.cpp   ULTIMO SCONTRINO (ultSco_Click, public: the fiscal
 //                         reprint calls it), ANNULLA, SOSPENDI, RIPETI ULTIMO,
 //                         the click on the grid (line deletion); their journal
-//                         work is in receipt_control.h
+//                         work is in sales/receipt_control.h
 //   price_lookup.cpp      VISUALIZZA PREZZO with its right, the lookup
 //                         (riceanw, Command3; the article screen art15 opens
 //                         there once it exists); Command4
-//   closing/payment_panel.cpp    CONTANTI, TICKET, ALTRI PAGAMENTI, the
-//                         tender keys, Torna Indietro, ANNULLA PAGAMENTI
-//   closing/receipt_closing.cpp  Stampa Scontrino: the close of a receipt
-//   closing/discounts.cpp        hook: the four SCONTO keys, ricalcolaScontoPerc,
-//                         scontoPercTotale (these two are built: discounts.h)
-//   closing/drawer_documents.cpp hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter
-//                         and Esc in the withdrawal description box prelw
-//                         (its click opens the full keyboard); APRI CASSETTO
-//                         with its right (hook: the drawer command)
-//   closing/till_totals.cpp      cal_saldo, VISUALIZZA TOTALI
-//                         with its right, Chiudi of the totals frame
-//   printing/printer_trouble.cpp GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale
-//                         with its right (hook: the question and the reprint);
-//                         hook: the two "Risolvi problema" keys
+//   payment_panel.cpp     CONTANTI, TICKET, ALTRI PAGAMENTI, the tender keys,
+//                         Torna Indietro, ANNULLA PAGAMENTI (closing/tenders.h)
+//   receipt_closing.cpp   Stampa Scontrino: the close of a receipt
+//                         (closing/receipt_closing.h), then its print
+//   discounts.cpp         hook: the four SCONTO keys; ricalcolaScontoPerc,
+//                         scontoPercTotale (closing/discounts.h)
+//   drawer_documents.cpp  hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter and
+//                         Esc in the withdrawal description box prelw (its
+//                         click opens the full keyboard); APRI CASSETTO with
+//                         its right (hook: the drawer command)
+//   till_totals.cpp       cal_saldo, VISUALIZZA TOTALI with its right, Chiudi
+//                         of the totals frame (closing/till_totals.h)
+//   printer_trouble.cpp   GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale with its
+//                         right (hook: the question and the reprint); hook:
+//                         the two "Risolvi problema" keys
 //
 // Rights: a protected key calls permesso(sales::Permesso::...) at the point
 // where its right is checked (permessoOFocus when a refusal puts the focus in
@@ -65,10 +67,9 @@
 //
 // Database errors: every handler runs inside the forms layer's guard
 // (platform/forms/guard.h), which turns a db::Errore into a message box and
-// leaves the screen usable. movim throws
-// when the database refuses a line, having written nothing: a caller's own
-// db::Transazione (the closing) then rolls back as a whole, since movim's
-// commit nests inside it.
+// leaves the screen usable. movim throws when the database refuses a line,
+// having written nothing: a caller's own db::Transazione (the closing) then
+// rolls back as a whole, since movim's commit nests inside it.
 
 #include "closing/tenders.h"
 #include "core/db/list_state.h"
