@@ -1,7 +1,9 @@
 #pragma once
 // The outcome of sending a printed document: it went out, or it did not, with
 // the cause in words for the operator. The fiscal receipt's closing shows the
-// cause; a document of a printer type that prints nothing is a success.
+// cause; a document of a printer type that prints nothing is a success. A
+// document the configured type does not print at all (a report on type "4")
+// is DocumentoNonPrevisto, so that the screen can say so.
 
 #include <QString>
 
@@ -14,6 +16,8 @@ enum class Causa {
     ComandoNonPreso,      // the driver has not taken the previous command file
     FileNonScritto,       // the command file could not be written
     GiornaleNonLetto,     // the receipt could not be read from the journal
+    RigaTroppoLarga,      // a line does not fit the printed line width; nothing was sent
+    DocumentoNonPrevisto, // the configured printer type has no such document; nothing was sent
 };
 
 struct Esito {
