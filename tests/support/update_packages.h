@@ -61,4 +61,16 @@ private:
     std::unique_ptr<FtpServer> server_;
 };
 
+// What an update test suite shares, made once for it: the maker's key pair
+// and another one, the server, and the maker's archive of version 2.0.
+struct Pubblicazione {
+    ChiaviProduttore chiavi;
+    ChiaviProduttore altre;
+    ServerAggiornamenti server;
+    QByteArray archivio = creaZip(insiemeProgrammi("2.0"));
+
+    // The server offers the maker's archive with its signature.
+    void ripristina() { server.pubblica(archivio, chiavi.firma(archivio)); }
+};
+
 } // namespace orvella::test

@@ -87,23 +87,14 @@ private:
 
 class AggiornamentoTest : public SchermiTest {
 protected:
-    static void SetUpTestSuite() {
-        chiavi = std::make_unique<ChiaviProduttore>();
-        altre = std::make_unique<ChiaviProduttore>();
-        server = std::make_unique<ServerAggiornamenti>();
-        archivio = creaZip(insiemeProgrammi("2.0"));
-    }
-    static void TearDownTestSuite() {
-        server.reset();
-        chiavi.reset();
-        altre.reset();
-    }
+    static void SetUpTestSuite() { pub = std::make_unique<Pubblicazione>(); }
+    static void TearDownTestSuite() { pub.reset(); }
 
     void SetUp() override {
         SchermiTest::SetUp();
-        ASSERT_TRUE(server->pronto()) << server->errore().toStdString();
-        server->pubblica(archivio, chiavi->firma(archivio));
-        imposta(server->host());
+        ASSERT_TRUE(pub->server.pronto()) << pub->server.errore().toStdString();
+        pub->ripristina();
+        imposta(pub->server.host());
     }
 
     void TearDown() override {
@@ -117,7 +108,7 @@ protected:
         system::scriviConf("aggiornamento/utente", ServerAggiornamenti::utente);
         system::scriviConf("aggiornamento/password", ServerAggiornamenti::password);
         system::scriviConf("aggiornamento/cartella", cartella);
-        system::scriviConf("aggiornamento/chiave_pubblica", chiavi->pubblica());
+        system::scriviConf("aggiornamento/chiave_pubblica", pub->chiavi.pubblica());
     }
 
     // The archives menu over the home screen, then aggSW over it.
@@ -166,10 +157,7 @@ protected:
 
     QString file(const QString& nome) const { return installazione_.dirCassa() + nome; }
 
-    static inline std::unique_ptr<ChiaviProduttore> chiavi;
-    static inline std::unique_ptr<ChiaviProduttore> altre;
-    static inline std::unique_ptr<ServerAggiornamenti> server;
-    static inline QByteArray archivio;
+    static inline std::unique_ptr<Pubblicazione> pub;
 };
 
 TEST_F(AggiornamentoTest, OpensOverTheMenuAndAnnullaOrNoLeaveEverythingAsItWas) {
@@ -214,7 +202,7 @@ TEST_F(AggiornamentoTest, TheWholeRoadEndsInTheStartedScriptAndTheProgramsEnd) {
         casuali[i] = char((i * 7919) ^ (i >> 5));
     voci.append(VoceZip{"dati.bin", casuali, 0100644, false});
     const QByteArray grande = creaZip(voci);
-    lento.pubblica(grande, chiavi->firma(grande));
+    lento.pubblica(grande, pub->chiavi.firma(grande));
     imposta(lento.host());
 
     aggSW& schermo = apri();
@@ -274,21 +262,23 @@ TEST_F(AggiornamentoTest, EachFailureShowsItsTextAndCanBeTriedAgain) {
     } casi[] = {
         {"the server is down", [&] { imposta(spento.host()); }, connessioneFallita},
         {"no settings", [&] { imposta(QString()); }, connessioneFallita},
-        {"the folder is missing", [&] { imposta(server->host(), "altrove"); }, cartellaFallita},
+        {"the folder is missing", [&] { imposta(pub->server.host(), "altrove"); }, cartellaFallita},
         {"the archive is missing",
          [&] {
-             imposta(server->host());
-             server->togliArchivio();
+             imposta(pub->server.host());
+             pub->server.togliArchivio();
          },
          downloadFallito},
-        {"the signature is missing", [&] { server->pubblica(archivio, {}); }, downloadFallito},
-        {"a signature of another key", [&] { server->pubblica(archivio, altre->firma(archivio)); },
+        {"the signature is missing", [&] { pub->server.pubblica(pub->archivio, {}); },
+         downloadFallito},
+        {"a signature of another key",
+         [&] { pub->server.pubblica(pub->archivio, pub->altre.firma(pub->archivio)); },
          downloadFallito},
         {"the archive altered after signing",
          [&] {
-             QByteArray alterato = archivio;
+             QByteArray alterato = pub->archivio;
              alterato[20] = char(alterato[20] ^ 1);
-             server->pubblica(alterato, chiavi->firma(archivio));
+             pub->server.pubblica(alterato, pub->chiavi.firma(pub->archivio));
          },
          downloadFallito},
     };
@@ -309,7 +299,7 @@ TEST_F(AggiornamentoTest, EachFailureShowsItsTextAndCanBeTriedAgain) {
         << "the other screens do not come back";
 
     // Fixed on the server, the next CONFERMA goes through.
-    server->pubblica(archivio, chiavi->firma(archivio));
+    pub->ripristina();
     conferma(schermo);
     EXPECT_FALSE(forms::formCaricato<aggSW>());
     EXPECT_TRUE(attendiFinche([&] { return !script().isEmpty(); }));
@@ -332,9 +322,9 @@ TEST_F(AggiornamentoTest, AfterAFailureAnnullaEndsTheProgram) {
 // Neither the screen, nor the program's output, nor a file the update writes,
 // nor the script's command line ever holds a setting of the update.
 TEST_F(AggiornamentoTest, TheSettingsNeverAppearInAnyOutput) {
-    QStringList segreti = {server->host(), ServerAggiornamenti::utente,
+    QStringList segreti = {pub->server.host(), ServerAggiornamenti::utente,
                            ServerAggiornamenti::password, "cartella-segreta-3Z",
-                           chiavi->pubblica()};
+                           pub->chiavi.pubblica()};
     QStringList testi;
     QStringList comandi;
     QByteArray uscita;
@@ -342,7 +332,7 @@ TEST_F(AggiornamentoTest, TheSettingsNeverAppearInAnyOutput) {
         UscitaCatturata cattura;
         aggSW& schermo = apri();
         for (const QString& cartella : {QString("cartella-segreta-3Z"), QString("download")}) {
-            imposta(server->host(), cartella);
+            imposta(pub->server.host(), cartella);
             conferma(schermo);
             if (forms::formCaricato<aggSW>())
                 for (const QLabel* l : schermo.findChildren<QLabel*>())

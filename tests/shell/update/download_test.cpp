@@ -23,26 +23,17 @@ using namespace std::chrono_literals;
 
 class UpdateDownload : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        chiavi = std::make_unique<ChiaviProduttore>();
-        altre = std::make_unique<ChiaviProduttore>();
-        server = std::make_unique<ServerAggiornamenti>();
-        archivio = creaZip(insiemeProgrammi("2.0"));
-    }
-    static void TearDownTestSuite() {
-        server.reset();
-        chiavi.reset();
-        altre.reset();
-    }
+    static void SetUpTestSuite() { pub = std::make_unique<Pubblicazione>(); }
+    static void TearDownTestSuite() { pub.reset(); }
     void SetUp() override {
-        ASSERT_TRUE(server->pronto()) << server->errore().toStdString();
-        ASSERT_FALSE(chiavi->pubblica().isEmpty());
-        server->pubblica(archivio, chiavi->firma(archivio));
+        ASSERT_TRUE(pub->server.pronto()) << pub->server.errore().toStdString();
+        ASSERT_FALSE(pub->chiavi.pubblica().isEmpty());
+        pub->ripristina();
     }
 
     shell::ImpostazioniAggiornamento impostazioni() const {
-        return {server->host(), ServerAggiornamenti::utente, ServerAggiornamenti::password,
-                ServerAggiornamenti::cartella, chiavi->pubblica()};
+        return {pub->server.host(), ServerAggiornamenti::utente, ServerAggiornamenti::password,
+                ServerAggiornamenti::cartella, pub->chiavi.pubblica()};
     }
 
     shell::EsitoAggiornamento scarica(const shell::ImpostazioniAggiornamento& i,
@@ -54,10 +45,7 @@ protected:
     }
     QStringList fileLocali() const { return QDir(locale.path()).entryList(QDir::Files); }
 
-    static inline std::unique_ptr<ChiaviProduttore> chiavi;
-    static inline std::unique_ptr<ChiaviProduttore> altre;
-    static inline std::unique_ptr<ServerAggiornamenti> server;
-    static inline QByteArray archivio;
+    static inline std::unique_ptr<Pubblicazione> pub;
     QTemporaryDir locale;
     QList<FaseAggiornamento> fasi;
 };
@@ -65,7 +53,7 @@ protected:
 TEST_F(UpdateDownload, AcceptsTheMakersArchiveWithItsFingerprint) {
     const auto esito = scarica(impostazioni());
     EXPECT_TRUE(esito.riuscito);
-    EXPECT_EQ(esito.impronta, shell::impronta(archivio));
+    EXPECT_EQ(esito.impronta, shell::impronta(pub->archivio));
     EXPECT_EQ(esito.impronta.size(), 64);
     EXPECT_EQ(fasi,
               (QList<FaseAggiornamento>{FaseAggiornamento::Connessione, FaseAggiornamento::Cartella,
@@ -73,7 +61,7 @@ TEST_F(UpdateDownload, AcceptsTheMakersArchiveWithItsFingerprint) {
     EXPECT_EQ(fileLocali(), (QStringList{"orvella.zip", "orvella.zip.sig"}));
     QFile scaricato(locale.filePath("orvella.zip"));
     ASSERT_TRUE(scaricato.open(QIODevice::ReadOnly));
-    EXPECT_EQ(scaricato.readAll(), archivio);
+    EXPECT_EQ(scaricato.readAll(), pub->archivio);
 }
 
 TEST_F(UpdateDownload, EachFailureStopsAtItsStep) {
@@ -122,7 +110,7 @@ TEST_F(UpdateDownload, EachFailureStopsAtItsStep) {
 // Whatever is wrong with the archive or its signature, the download fails
 // and leaves neither file.
 TEST_F(UpdateDownload, AnArchiveThatFailsTheCheckIsDeletedWithItsSignature) {
-    QByteArray alterato = archivio;
+    QByteArray alterato = pub->archivio;
     alterato[alterato.size() / 2] = char(alterato[alterato.size() / 2] ^ 1);
     QList<VoceZip> conLink = insiemeProgrammi("2.0");
     conLink.append(VoceZip{"passwd", "/etc/passwd", 0120777, false});
@@ -132,10 +120,10 @@ TEST_F(UpdateDownload, AnArchiveThatFailsTheCheckIsDeletedWithItsSignature) {
     assoluto.append(VoceZip{"/tmp/x", "x"});
     QList<VoceZip> bomba = insiemeProgrammi("2.0");
     bomba.append(VoceZip{"zeri", QByteArray(3 * 1024 * 1024, '\0'), 0100644, true, 10});
-    const QByteArray firma = chiavi->firma(archivio);
+    const QByteArray firma = pub->chiavi.firma(pub->archivio);
     const auto firmato = [](const QList<VoceZip>& voci) {
         const QByteArray zip = creaZip(voci);
-        return std::pair{zip, chiavi->firma(zip)};
+        return std::pair{zip, pub->chiavi.firma(zip)};
     };
     auto senzaChiave = impostazioni();
     senzaChiave.chiavePubblica.clear();
@@ -147,13 +135,15 @@ TEST_F(UpdateDownload, AnArchiveThatFailsTheCheckIsDeletedWithItsSignature) {
         std::pair<QByteArray, QByteArray> pubblicato; // archive and signature
         shell::ImpostazioniAggiornamento impostazioni;
     } casi[] = {
-        {"no signature", {archivio, {}}, impostazioni()},
-        {"a signature of another key", {archivio, altre->firma(archivio)}, impostazioni()},
+        {"no signature", {pub->archivio, {}}, impostazioni()},
+        {"a signature of another key",
+         {pub->archivio, pub->altre.firma(pub->archivio)},
+         impostazioni()},
         {"the archive altered after signing", {alterato, firma}, impostazioni()},
-        {"a malformed signature", {archivio, firma.left(63)}, impostazioni()},
-        {"a signature in hexadecimal", {archivio, firma.toHex()}, impostazioni()},
-        {"no key set", {archivio, firma}, senzaChiave},
-        {"a malformed key", {archivio, firma}, chiaveStorta},
+        {"a malformed signature", {pub->archivio, firma.left(63)}, impostazioni()},
+        {"a signature in hexadecimal", {pub->archivio, firma.toHex()}, impostazioni()},
+        {"no key set", {pub->archivio, firma}, senzaChiave},
+        {"a malformed key", {pub->archivio, firma}, chiaveStorta},
         {"a signed archive with a link", firmato(conLink), impostazioni()},
         {"a signed archive that climbs out", firmato(esce), impostazioni()},
         {"a signed archive with an absolute path", firmato(assoluto), impostazioni()},
@@ -161,7 +151,7 @@ TEST_F(UpdateDownload, AnArchiveThatFailsTheCheckIsDeletedWithItsSignature) {
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.descrizione);
-        server->pubblica(caso.pubblicato.first, caso.pubblicato.second);
+        pub->server.pubblica(caso.pubblicato.first, caso.pubblicato.second);
         const auto esito = scarica(caso.impostazioni, {5s, 30s}, {1024 * 1024, 100});
         EXPECT_FALSE(esito.riuscito);
         EXPECT_EQ(esito.fase, FaseAggiornamento::Download);
@@ -170,7 +160,7 @@ TEST_F(UpdateDownload, AnArchiveThatFailsTheCheckIsDeletedWithItsSignature) {
             << fileLocali().join(' ').toStdString() << ": nothing is left";
     }
 
-    server->togliArchivio();
+    pub->server.togliArchivio();
     EXPECT_EQ(scarica(impostazioni()).fase, FaseAggiornamento::Download) << "no archive";
     EXPECT_TRUE(QDir(locale.path()).isEmpty());
 }
@@ -185,7 +175,7 @@ TEST_F(UpdateDownload, AStallPastTheTimeLimitFailsTheDownload) {
     const QByteArray zip = creaZip(grande);
     ServerAggiornamenti lento(32 * 1024);
     ASSERT_TRUE(lento.pronto()) << lento.errore().toStdString();
-    lento.pubblica(zip, chiavi->firma(zip));
+    lento.pubblica(zip, pub->chiavi.firma(zip));
     auto i = impostazioni();
     i.server = lento.host();
     QElapsedTimer tempo;
@@ -213,7 +203,7 @@ TEST_F(UpdateDownload, RunsOnAThreadOfItsOwn) {
     EXPECT_TRUE(esito.riuscito);
     EXPECT_EQ(viste.size(), 3);
     // And again, after the first has ended.
-    server->togliFirma();
+    pub->server.togliFirma();
     ASSERT_TRUE(scaricamento.avvia(impostazioni(), locale.path()));
     ASSERT_TRUE(fine.wait(20000));
     EXPECT_FALSE(fine.at(1).at(0).value<shell::EsitoAggiornamento>().riuscito);
