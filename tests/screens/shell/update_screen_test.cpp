@@ -319,6 +319,21 @@ TEST_F(AggiornamentoTest, AfterAFailureAnnullaEndsTheProgram) {
     EXPECT_EQ(fine.count(), 1);
 }
 
+// A script that cannot be written is a failure of its own: the screen stays,
+// nothing is started, and the program does not end.
+TEST_F(AggiornamentoTest, AScriptThatCannotBeWrittenStopsTheUpdate) {
+    ASSERT_TRUE(QDir().mkpath(file("aggiorna.sh"))); // a folder where the script goes
+    aggSW& schermo = apri();
+    QSignalSpy fine(&forms::Registry::get(), &forms::Registry::programEnding);
+    conferma(schermo);
+    ASSERT_TRUE(forms::formCaricato<aggSW>());
+    EXPECT_EQ(schermo.Label2->caption(),
+              "Impossibile avviare l'aggiornamento del programma. Riprovare più tardi.");
+    EXPECT_TRUE(schermo.Command1->isEnabled());
+    EXPECT_TRUE(script().isEmpty());
+    EXPECT_EQ(fine.count(), 0);
+}
+
 // Neither the screen, nor the program's output, nor a file the update writes,
 // nor the script's command line ever holds a setting of the update.
 TEST_F(AggiornamentoTest, TheSettingsNeverAppearInAnyOutput) {
