@@ -54,17 +54,16 @@ aggSW::aggSW() : Form(QStringLiteral("aggSW"), 11910, 8520) {
     for (forms::MyCommandButton* tasto : {Command1, Command2}) {
         tasto->setFont(tasti);
     }
-    Command1->onClick = [this] {
-        Command1_Click();
-    };
-    Command2->onClick = [this] {
-        unload();
-    };
+    forms::collega(Command1->onClick, this, &aggSW::Command1_Click);
+    forms::collega(Command2->onClick, this, &aggSW::Command2_Click);
 
-    connect(&ftp_, &shell::Scaricamento::fase, this,
-            [this](shell::FaseAggiornamento fase) { mostra(shell::testoFase(fase)); });
+    connect(&ftp_, &shell::Scaricamento::fase, this, [this](shell::FaseAggiornamento fase) {
+        forms::proteggi(this, [&] { mostra(shell::testoFase(fase)); });
+    });
     connect(&ftp_, &shell::Scaricamento::terminato, this,
-            [this](const shell::EsitoAggiornamento& esito) { terminato(esito); });
+            [this](const shell::EsitoAggiornamento& esito) {
+                forms::proteggi(this, [&] { terminato(esito); });
+            });
 }
 
 aggSW::~aggSW() = default;
@@ -98,6 +97,10 @@ void aggSW::Command1_Click() {
     inCorso(true);
     mostra(shell::testoFase(shell::FaseAggiornamento::Connessione));
     ftp_.avvia(shell::leggiImpostazioni(), records::PercorsiCassa.dirCassa);
+}
+
+void aggSW::Command2_Click() {
+    unload();
 }
 
 // Label2 shows the text at once, taller when the text needs more lines.

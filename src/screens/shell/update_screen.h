@@ -41,6 +41,7 @@ protected:
 
 private:
     void Command1_Click();
+    void Command2_Click();
     void mostra(const QString& testo);
     void inCorso(bool si);
     void terminato(const shell::EsitoAggiornamento& esito);
