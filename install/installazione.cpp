@@ -3,6 +3,7 @@
 #include "core/password/password.h"
 #include "platform/system/clock.h"
 #include "platform/system/config.h"
+#include "shell/update_script.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -10,9 +11,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 
 // The SQL scripts are resources of this static library; their registration
 // must be called from outside any namespace.
@@ -337,6 +341,46 @@ Esito installaProgramma(const QString& programma, const QString& dirCassa) {
                     .arg(programma, destinazione, copia.errorString())};
     }
     return {};
+}
+
+namespace {
+
+// Points the link `nome` of `cartella` at `bersaglio` (a path relative to the
+// folder): a new link beside it, renamed into its place.
+Esito collega(const QDir& cartella, const QString& nome, const QString& bersaglio) {
+    const QByteArray nuovo =
+        QFile::encodeName(cartella.filePath(shell::collegamentoProgrammi + ".collega.setup"));
+    ::unlink(nuovo.constData());
+    if (::symlink(QFile::encodeName(bersaglio).constData(), nuovo.constData()) != 0 ||
+        ::rename(nuovo.constData(), QFile::encodeName(cartella.filePath(nome)).constData()) != 0) {
+        const QString causa = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(nuovo.constData());
+        return {QStringLiteral("Impossibile collegare %1: %2").arg(cartella.filePath(nome), causa)};
+    }
+    return {};
+}
+
+} // namespace
+
+Esito installaProgrammi(const QStringList& programmi, const QString& dirCassa) {
+    const QDir cartella(dirCassa);
+    const QString insieme = shell::collegamentoProgrammi + QStringLiteral(".installazione");
+    if (!cartella.mkpath(insieme)) {
+        return {
+            QStringLiteral("Impossibile creare la cartella %1").arg(cartella.filePath(insieme))};
+    }
+    for (const QString& programma : programmi) {
+        if (Esito esito = installaProgramma(programma, cartella.filePath(insieme));
+            !esito.riuscito()) {
+            return esito;
+        }
+    }
+    Esito esito = collega(cartella, shell::collegamentoProgrammi, insieme);
+    for (qsizetype i = 0; esito.riuscito() && i < programmi.size(); ++i) {
+        const QString nome = QFileInfo(programmi[i]).fileName();
+        esito = collega(cartella, nome, shell::collegamentoProgrammi + QLatin1Char('/') + nome);
+    }
+    return esito;
 }
 
 Esito creaCaselle(const QString& percorso) {

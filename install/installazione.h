@@ -8,6 +8,7 @@
 // as the two hashes of shell/password.h.
 
 #include <QString>
+#include <QStringList>
 
 namespace orvella::installazione {
 
@@ -47,6 +48,14 @@ Esito completaCartella(const QString& dirCassa, bool demo);
 // the till's user only. An older copy there is replaced whole: the new one is
 // written beside it and renamed into place.
 Esito installaProgramma(const QString& programma, const QString& dirCassa);
+
+// Puts the program files (the till program orvella and chiusura.exe, paths
+// in `programmi`) into the installation folder as the software update keeps
+// them (src/shell/update_script.h): copied into programma.installazione/ with
+// installaProgramma, the link `programma` pointed at that folder, and each
+// program in `dirCassa` a link programma/<name>. Every link is made beside
+// its place and renamed into it.
+Esito installaProgrammi(const QStringList& programmi, const QString& dirCassa);
 
 // Creates an empty mailbox database caselle.mdb at `percorso` (its four
 // tables, each with `flag`). Refuses an existing file.

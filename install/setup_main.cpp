@@ -2,8 +2,9 @@
 //
 //   orvella-setup [--demo] <cartella>
 //
-// makes <cartella>/orvella/ with dati.mdb, orvella.conf and axon/, and copies
-// the fiscal-closing program chiusura.exe (built beside this tool) there. The
+// makes <cartella>/orvella/ with dati.mdb, orvella.conf and axon/, and puts
+// the program files there: the till program orvella and the fiscal-closing
+// program chiusura.exe, both built beside this tool. The
 // supervisor's password is read from the terminal without echo (typed twice)
 // when standard input is a terminal, else as one line of standard input, so
 // that scripts can pipe it; it is never taken from the command line, where
@@ -13,6 +14,7 @@
 // a database already exists), 2 wrong command line or password refused.
 
 #include "installazione.h"
+#include "shell/update_archive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +32,8 @@ constexpr int esitoFallito = 1;
 constexpr int esitoUsoErrato = 2;
 
 const char* const uso = "Uso: orvella-setup [--demo] <cartella>\n"
-                        "Crea <cartella>/orvella/ con dati.mdb, orvella.conf e axon/.\n"
+                        "Crea <cartella>/orvella/ con dati.mdb, orvella.conf, axon/ e i\n"
+                        "programmi orvella e chiusura.exe.\n"
                         "La password del supervisore (1-20 cifre) si digita al terminale o\n"
                         "arriva come una riga sullo standard input.\n"
                         "  --demo   carica anche i dati dimostrativi\n";
@@ -160,9 +163,12 @@ int main(int argc, char** argv) {
 
     auto esito = orvella::installazione::creaInstallazione(cartelle.first(), password, demo);
     if (esito.riuscito()) {
-        esito = orvella::installazione::installaProgramma(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("chiusura.exe")),
-            orvella::installazione::dirCassa(cartelle.first()));
+        QStringList programmi;
+        for (const QString& nome : orvella::shell::programmiRichiesti) {
+            programmi << QDir(QCoreApplication::applicationDirPath()).filePath(nome);
+        }
+        esito = orvella::installazione::installaProgrammi(
+            programmi, orvella::installazione::dirCassa(cartelle.first()));
     }
     if (!esito.riuscito()) {
         scriviErrore(esito.errore);

@@ -55,6 +55,19 @@ TEST(SetupTool, CreatesAnInstallationFromAPipedPassword) {
             db.valore("SELECT password FROM commessi WHERE codcommesso = 1").toString();
         EXPECT_TRUE(orvella::password::verificaLogin(hash, caso.password).valida) << caso.ingresso;
         EXPECT_EQ(db.valore("SELECT count(*) FROM codean").toInt() > 0, caso.demo);
+        // The program files, as the software update keeps them: links into
+        // the one set in use.
+        const QString dir = orvella::installazione::dirCassa(cartella.path());
+        EXPECT_EQ(QFileInfo(dir + "programma").symLinkTarget(),
+                  QFileInfo(dir + "programma.installazione").absoluteFilePath());
+        for (const char* nome : {"orvella", "chiusura.exe"}) {
+            const QFileInfo installato(dir + nome);
+            EXPECT_EQ(installato.symLinkTarget(), dir + "programma/" + nome);
+            EXPECT_EQ(installato.canonicalFilePath(),
+                      QFileInfo(dir + "programma.installazione/" + nome).canonicalFilePath());
+            EXPECT_TRUE(installato.isExecutable()) << nome;
+            EXPECT_EQ(installato.size(), QFileInfo(QString(ORVELLA_BUILD_DIR "/") + nome).size());
+        }
     }
 }
 

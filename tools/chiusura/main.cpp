@@ -3,7 +3,9 @@
 //
 //   chiusura.exe
 //
-// In one transaction on dati.mdb, the database beside the program, it
+// In one transaction on dati.mdb, the database beside the program (beside the
+// path it was started by: in an installation that is the link
+// orvella/chiusura.exe into the program set, see src/shell/update_script.h), it
 //   - moves the closed journal lines (movimenti.bflag3 = "S": printed,
 //     annulled or drawer documents) into venmo, the journal of earlier
 //     closings, column by column, and removes them from movimenti; the lines
@@ -24,6 +26,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <string>
 
@@ -59,11 +63,19 @@ std::int64_t chiudi(db::Database& database) {
     return righe;
 }
 
+// The folder of the path the program was started by, links not followed;
+// the program's own folder when it was started by its bare name.
+QString cartellaDiAvvio(const char* argv0) {
+    const QString avvio = QFile::decodeName(argv0);
+    return avvio.contains(QLatin1Char('/')) ? QFileInfo(avvio).absolutePath()
+                                            : QCoreApplication::applicationDirPath();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("dati.mdb");
+    const QString file = QDir(cartellaDiAvvio(argv[0])).filePath("dati.mdb");
     try {
         const auto database = db::Database::apri(file);
         const std::int64_t righe = chiudi(*database);

@@ -12,6 +12,7 @@
 #include "screens/shell/archives_menu.h"
 #include "screens/shell/home_screen.h"
 #include "screens/shell/login_screen.h"
+#include "update_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,6 +179,10 @@ const QList<Entry>& entries() {
         {QStringLiteral("mainA"),
          {QStringLiteral("supervisore"), QStringLiteral("cassiere")},
          drawArchives},
+        {QStringLiteral("aggSW"), updateVariants(),
+         [](const QString& variant, const QString& file) {
+             return demoInstallation() && drawUpdate(variant, file);
+         }},
         {QStringLiteral("autorizza01"),
          {QStringLiteral("empty"), QStringLiteral("typed")},
          drawAuthorisation},

@@ -23,6 +23,12 @@ QString shownCaption(const QString& caption) {
     return shown;
 }
 
+QString withLineBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 Control::Control(QWidget* self, const QString& name, const Twips& where,
                  QPalette::ColorRole backRole, QPalette::ColorRole foreRole)
     : widget_(self), backRole_(backRole), foreRole_(foreRole) {

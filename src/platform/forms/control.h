@@ -30,6 +30,8 @@ class Form;
 // A caption as Windows shows it: "&&" is one "&", a single "&" marks the
 // access key and is not shown.
 QString shownCaption(const QString& caption);
+// A text whose carriage returns (with or without a line feed) start new lines.
+QString withLineBreaks(QString text);
 
 class Control {
 public:

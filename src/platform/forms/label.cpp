@@ -12,7 +12,7 @@ Label::Label(QWidget* parent, const QString& name, const Twips& where)
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
-    setText(shownCaption(caption));
+    setText(withLineBreaks(shownCaption(caption)));
 }
 
 void Label::setBackColor(quint32 vbColor) {

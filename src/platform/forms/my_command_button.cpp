@@ -51,10 +51,7 @@ void MyCommandButton::setCaption(const QString& caption) {
 }
 
 QString MyCommandButton::shownText() const {
-    QString t = text();
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    return t;
+    return withLineBreaks(text());
 }
 
 void MyCommandButton::setLatched(bool on) {

@@ -8,6 +8,7 @@
 #include "screens/shared/keyboard.h"
 #include "screens/shell/home_screen.h"
 #include "screens/shell/till_panels.h"
+#include "screens/shell/update_screen.h"
 #include "shell/till.h"
 
 namespace orvella {
@@ -18,14 +19,17 @@ namespace {
 
 // The screens the keys open. Each is shown here, without waiting, once it
 // exists; until then its key does nothing.
-void mostraArticoli() {}      // lis01, the article search
-void mostraClienti() {}       // cli02, the customer search
-void mostraReparti() {}       // ali04, the department list
-void mostraOperatori() {}     // ope01, the operator list
-void mostraOfferte() {}       // off01, the offer list
-void mostraAliquote() {}      // iva01, the VAT-rate list
-void mostraDatiGenerali() {}  // info01, the general data
-void mostraAggiornamento() {} // aggSW, the software update
+void mostraArticoli() {}     // lis01, the article search
+void mostraClienti() {}      // cli02, the customer search
+void mostraReparti() {}      // ali04, the department list
+void mostraOperatori() {}    // ope01, the operator list
+void mostraOfferte() {}      // off01, the offer list
+void mostraAliquote() {}     // iva01, the VAT-rate list
+void mostraDatiGenerali() {} // info01, the general data
+// aggSW, the software update.
+void mostraAggiornamento() {
+    forms::schermo<aggSW>().show();
+}
 // ute01, the company and till settings: true once it is shown.
 bool mostraImpostazioni() {
     return false;

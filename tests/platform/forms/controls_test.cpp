@@ -224,6 +224,9 @@ TEST_F(ControlsTest, CaptionsShowADoubledAmpersandAsOne) {
     l.setCaption("Scontrino bloccato && SALDO");
     EXPECT_EQ(l.text(), "Scontrino bloccato & SALDO");
     EXPECT_EQ(l.caption(), "Scontrino bloccato && SALDO");
+    l.setCaption("prima riga \rseconda\r\nterza");
+    EXPECT_EQ(l.text(), "prima riga \nseconda\nterza") << "a carriage return starts a line";
+    EXPECT_EQ(l.caption(), "prima riga \rseconda\r\nterza");
 }
 
 TEST_F(ControlsTest, DataComboShowsTextAndGivesItsBoundValue) {

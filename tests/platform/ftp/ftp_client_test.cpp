@@ -1,17 +1,14 @@
 #include "platform/ftp/ftp_client.h"
 #include "support/ftp_server.h"
+#include "support/loopback_socket.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace orvella;
 using namespace std::chrono_literals;
@@ -31,32 +28,6 @@ void scrivi(const QString& percorso, const QByteArray& dati) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(dati);
 }
-
-// A TCP socket on a free loopback port; listening or not.
-class Presa {
-public:
-    explicit Presa(bool ascolta) {
-        sockaddr_in indirizzo{};
-        indirizzo.sin_family = AF_INET;
-        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t lunghezza = sizeof indirizzo;
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza) == 0 &&
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) == 0) {
-            porta_ = ntohs(indirizzo.sin_port);
-        }
-        if (ascolta) {
-            ::listen(fd_, 4); // and never accepts nor answers
-        }
-    }
-    ~Presa() { ::close(fd_); }
-    Presa(const Presa&) = delete;
-    Presa& operator=(const Presa&) = delete;
-    quint16 porta() const { return porta_; }
-
-private:
-    int fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    quint16 porta_ = 0;
-};
 
 class FtpClient : public ::testing::Test {
 protected:
@@ -169,8 +140,8 @@ TEST_F(FtpClient, AFailedDownloadLeavesNoPartialFile) {
 
 TEST_F(FtpClient, NoServerFailsWithinTheTimeLimit) {
     // A port where nothing listens, and one whose listener never answers.
-    const Presa chiusa(false);
-    const Presa muta(true);
+    const test::Presa chiusa(false);
+    const test::Presa muta(true);
     ASSERT_TRUE(chiusa.porta() && muta.porta());
 
     struct Caso {
