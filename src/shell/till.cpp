@@ -99,6 +99,17 @@ std::optional<DatiSocieta> leggiSocieta(db::Database& db) {
     return societaDi(utente);
 }
 
+std::optional<printing::DatiAzienda> leggiAzienda(db::Database& db) {
+    db::Query utente(db, "SELECT dscutente, indirizzo, telefono1, \"località\", pr, piva"
+                         " FROM utenti WHERE codutente = 1");
+    if (!utente.next()) {
+        return std::nullopt;
+    }
+    return printing::DatiAzienda{utente.valore(0).testo(), utente.valore(1).testo(),
+                                 utente.valore(2).testo(), utente.valore(3).testo(),
+                                 utente.valore(4).testo(), utente.valore(5).testo()};
+}
+
 void leggiTipoPorta(db::Database& db) {
     db::Query utente(db, "SELECT tipoporta FROM utenti WHERE codutente = 1");
     if (utente.next()) {

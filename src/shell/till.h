@@ -13,6 +13,7 @@
 
 #include "core/records/operator_rights.h"
 #include "printing/printer_setup.h"
+#include "printing/shop_header.h"
 
 #include <QString>
 #include <optional>
@@ -45,6 +46,10 @@ void leggiComunicazioni(db::Database& db);
 
 // The company data of the till record ImpostazioniCassa.codutente.
 std::optional<DatiSocieta> leggiSocieta(db::Database& db);
+
+// The company record (utenti codutente 1) as the printed documents' shop
+// header takes it; none without the record.
+std::optional<printing::DatiAzienda> leggiAzienda(db::Database& db);
 
 // utenti.tipoporta of the till record 1 into ImpostazioniCassa.tipoporta (Null
 // reads "1"); without the record the member stays.

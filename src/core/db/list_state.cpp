@@ -3,6 +3,8 @@
 #include "core/db/query.h"
 #include "core/db/recordset.h"
 
+#include <algorithm>
+
 namespace orvella::db {
 
 void contaRecord(Recordset& rs, DatiStatoElenco& stato) {
@@ -36,6 +38,95 @@ PaginaElenco leggiPagina(Database& db, const DatiStatoElenco& stato, std::int64_
         pagina.righe.push_back(std::move(riga));
     }
     return pagina;
+}
+
+namespace {
+
+QString query(const DatiStatoElenco& stato) {
+    return stato.sqlSelect + stato.sqlWhere;
+}
+
+// A column name as the query gives it, quoted as an identifier.
+QString colonnaQuotata(const QString& colonna) {
+    QString q = colonna;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+} // namespace
+
+Ricerca ricercaAlmeno(const QString& campo, const Valore& valore) {
+    if (valore.tipo() == Valore::Tipo::Testo) {
+        return {campo + QStringLiteral(" >= ? COLLATE NOCASE"),
+                {valore},
+                QStringLiteral(" ORDER BY ") + campo + QStringLiteral(" COLLATE NOCASE")};
+    }
+    return {campo + QStringLiteral(" >= ?"), {valore}, QStringLiteral(" ORDER BY ") + campo};
+}
+
+Ricerca ricercaContiene(const QString& campo, const QString& testo, const QString& ordine) {
+    return {campo + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+            {QStringLiteral("%") + likeLetterale(testo) + QStringLiteral("%")},
+            ordine};
+}
+
+void applicaRicerca(DatiStatoElenco& stato, const Ricerca& ricerca) {
+    stato.parametri = stato.parametriFiltro;
+    stato.parametri.insert(stato.parametri.end(), ricerca.parametri.begin(),
+                           ricerca.parametri.end());
+    stato.sqlWhere = stato.filtro.isEmpty()
+                         ? QStringLiteral(" WHERE ") + ricerca.condizione + u' '
+                         : QStringLiteral(" WHERE (") + stato.filtro + QStringLiteral(") AND (") +
+                               ricerca.condizione + QStringLiteral(") ");
+    stato.sqlOrder = ricerca.ordine;
+}
+
+void impostaFiltro(DatiStatoElenco& stato, const QString& filtro, const Parametri& parametri) {
+    stato.filtro = filtro;
+    stato.parametriFiltro = parametri;
+    stato.parametri = parametri;
+    stato.sqlWhere = filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro + u' ';
+}
+
+std::int64_t contaElenco(Database& db, const DatiStatoElenco& stato) {
+    const QString sql = QStringLiteral("SELECT count(*) FROM (") + query(stato) + u')';
+    return db.valore(sql.toStdString(), stato.parametri).intero();
+}
+
+void aggiornaElenco(Database& db, DatiStatoElenco& stato) {
+    stato.numRecord = contaElenco(db, stato);
+    stato.primaRiga = 1;
+}
+
+PaginaElenco paginaVisibile(Database& db, const DatiStatoElenco& stato) {
+    return leggiPagina(db, stato, std::max<std::int64_t>(stato.righePagina, 0),
+                       std::max<std::int64_t>(stato.primaRiga - 1, 0));
+}
+
+bool scorriSu(DatiStatoElenco& stato) {
+    if (stato.primaRiga < 2) {
+        return false;
+    }
+    --stato.primaRiga;
+    return true;
+}
+
+bool scorriGiu(DatiStatoElenco& stato) {
+    if (stato.primaRiga - 1 >= stato.numRecord - stato.righePagina) {
+        return false;
+    }
+    ++stato.primaRiga;
+    return true;
+}
+
+bool elencoContiene(Database& db, const DatiStatoElenco& stato, const QString& colonna,
+                    const Valore& valore) {
+    Parametri parametri = stato.parametri;
+    parametri.push_back(valore);
+    const QString sql = QStringLiteral("SELECT 1 FROM (") + query(stato) +
+                        QStringLiteral(") WHERE ") + colonnaQuotata(colonna) +
+                        QStringLiteral(" = ? LIMIT 1");
+    return !db.valore(sql.toStdString(), parametri).isNull();
 }
 
 } // namespace orvella::db

@@ -8,15 +8,31 @@
 //   testoOraDuePunti(09:05:03)  "09:05:03"    "hh:nn:ss": the offer editor
 //
 // An invalid (Null) date or time gives the empty text.
+//
+// Reading a date typed by the operator, day before month, whatever the
+// system's locale (dataDaTesto): day, month and year as numbers separated by
+// "/", "-" or "." (the same separator twice), blanks around the whole text
+// ignored; the year of four digits, or of two (00 to 29 are 2000 to 2029, 30
+// to 99 are 1930 to 1999). A day or month of one digit is allowed.
+//   "14/03/2026" -> 14 March 2026   "5-3-26" -> 5 March 2026
+//   refused: "31/02/2026" (no such day)  "14/03" (no year)  "2026/03/14"
+//            "14/03/2026x"  "" (nothing to read)
+// completaData: a text of exactly four characters, day and month ("1403"),
+// becomes "14/03/" followed by the year given; any other text is returned as
+// it is.
 
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace orvella::format {
 
 QString testoData(const QDate& data);
 QString testoOra(const QTime& ora);
 QString testoOraDuePunti(const QTime& ora);
+
+std::optional<QDate> dataDaTesto(const QString& testo);
+QString completaData(const QString& testo, int anno);
 
 } // namespace orvella::format

@@ -2,9 +2,9 @@
 // inside their frame), and the wiring of every control to its handler.
 
 #include "screens/sales/sales_screen.h"
+#include "screens/shared/arrows.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace orvella {
 
@@ -25,37 +25,6 @@ constexpr quint32 tastoGiallo = rgb(0xFF, 0xEC, 0xA8);
 constexpr quint32 tastoRosso = rgb(0xF5, 0xB5, 0xB0);
 constexpr quint32 tastoPremuto = rgb(0xF0, 0x9A, 0x3E);
 constexpr quint32 sfondoRiquadro = rgb(0xFF, 0xF6, 0xD8); // the frames over a panel
-
-enum class Verso { Sinistra, Destra, Su, Giu };
-
-// The arrow of a page or scroll key.
-QPixmap freccia(Verso verso, int lato) {
-    QPixmap immagine(lato, lato);
-    immagine.fill(Qt::transparent);
-    QPainter p(&immagine);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x28, 0x4B, 0x8C));
-    const qreal a = lato * 0.15, b = lato * 0.85, m = lato / 2.0;
-    QPainterPath punta;
-    switch (verso) {
-    case Verso::Sinistra:
-        punta.moveTo(b, a), punta.lineTo(a, m), punta.lineTo(b, b);
-        break;
-    case Verso::Destra:
-        punta.moveTo(a, a), punta.lineTo(b, m), punta.lineTo(a, b);
-        break;
-    case Verso::Su:
-        punta.moveTo(a, b), punta.lineTo(m, a), punta.lineTo(b, b);
-        break;
-    case Verso::Giu:
-        punta.moveTo(a, a), punta.lineTo(m, b), punta.lineTo(b, a);
-        break;
-    }
-    punta.closeSubpath();
-    p.drawPath(punta);
-    return immagine;
-}
 
 // A picture as wide as a key's caption room with `segno` at its left end: on
 // a key that shows only its left edge, the sign is what can be seen.

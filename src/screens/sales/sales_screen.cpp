@@ -7,6 +7,7 @@
 #include "core/format/format.h"
 #include "platform/system/clock.h"
 #include "sales/sales_rules.h"
+#include "screens/catalogue/department_list_screen.h"
 #include "screens/shared/authorization_dialog.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
@@ -297,8 +298,11 @@ void ven02c::forza_Click() {
 }
 
 void ven02c::MyButton3_Click() {
-    // The department list with takings ali04 opens here, without waiting,
-    // once it exists.
+    // The department list with takings, over the sales screen, which stays
+    // open beneath.
+    ali04& reparti = forms::schermo<ali04>();
+    reparti.setChiamante(this);
+    reparti.show();
 }
 
 void ven02c::MyButton5_Click() {

@@ -22,7 +22,7 @@
 //   sales_screen.cpp      load, activate, unload; the mostra... panels,
 //                         toggleFunzioni, abilitaTasti, abilitaScontiArticolo;
 //                         ESCI, ALTRE FUNZIONI / VENDITA, the CONSULTAZIONE keys
-//                         (their screens ristampa01, ali04, art07 are marked
+//                         (their screens ristampa01, art07 are marked
 //                         calls that do nothing until those screens exist)
 //   sales_layout.cpp      the frames, keys and boxes with their places
 //   receipt.cpp           movim, caltot, vedo, the grid window (suw, giuw),

@@ -4,6 +4,8 @@
 #include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
+#include "screens/catalogue/department_list_screen.h"
+#include "screens/catalogue/vat_list_screen.h"
 #include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shell/home_screen.h"
@@ -17,14 +19,25 @@ using forms::MyCommandButton;
 
 namespace {
 
+// A screen the menu opens, shown without waiting over it: it returns here.
+template <class Schermo> void mostraSopra() {
+    Schermo& schermo = forms::schermo<Schermo>();
+    schermo.setChiamante(&forms::schermo<mainA>());
+    schermo.show();
+}
+
 // The screens the keys open. Each is shown here, without waiting, once it
 // exists; until then its key does nothing.
-void mostraArticoli() {}     // lis01, the article search
-void mostraClienti() {}      // cli02, the customer search
-void mostraReparti() {}      // ali04, the department list
-void mostraOperatori() {}    // ope01, the operator list
-void mostraOfferte() {}      // off01, the offer list
-void mostraAliquote() {}     // iva01, the VAT-rate list
+void mostraArticoli() {} // lis01, the article search
+void mostraClienti() {}  // cli02, the customer search
+void mostraReparti() {   // ali04, the department list
+    mostraSopra<ali04>();
+}
+void mostraOperatori() {} // ope01, the operator list
+void mostraOfferte() {}   // off01, the offer list
+void mostraAliquote() {   // iva01, the VAT-rate list
+    mostraSopra<iva01>();
+}
 void mostraDatiGenerali() {} // info01, the general data
 // aggSW, the software update.
 void mostraAggiornamento() {

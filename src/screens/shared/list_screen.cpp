@@ -1,0 +1,349 @@
+#include "screens/shared/list_screen.h"
+
+#include "core/db/database.h"
+#include "core/format/number_parse.h"
+#include "core/format/number_text.h"
+#include "core/records/records.h"
+#include "platform/forms/forms.h"
+#include "screens/shared/archive_look.h"
+#include "screens/shared/arrows.h"
+#include "screens/shared/keyboard.h"
+#include "screens/shared/message_box.h"
+#include "shell/till.h"
+
+namespace orvella {
+
+QString testoColonna(FormatoColonna formato, const db::Valore& valore) {
+    if (valore.isNull()) {
+        return {};
+    }
+    switch (formato) {
+    case FormatoColonna::ComeSalvato:
+        return valore.testo();
+    case FormatoColonna::DueCifre: {
+        const QString testo = valore.testo();
+        return testo.size() == 1 && testo.at(0).isDigit() ? u'0' + testo : testo;
+    }
+    case FormatoColonna::Importo:
+        return format::testoImporto(valore.centesimi());
+    case FormatoColonna::Intero:
+        return format::testoIntero(valore.reale());
+    }
+    return valore.testo();
+}
+
+SchermoElenco::SchermoElenco(Elenco elenco)
+    : Form(elenco.nome, 11910, 8520), elenco_(std::move(elenco)) {
+    forms::place(this, 45, 435);
+    setCaption(elenco_.caption);
+    setBackColor(elenco_.sfondo);
+    setBorder(Border::Fixed);
+    setControlBox(false);
+
+    Label1 = bandaTitolo(this, elenco_.titolo);
+
+    const QFont caratteri = forms::vbFont(QStringLiteral("Times New Roman"), 14.25);
+    for (std::size_t i = 0; i < elenco_.ricerche.size(); ++i) {
+        const RicercaElenco& r = elenco_.ricerche[i];
+        auto* etichetta =
+            new forms::Label(this, QStringLiteral("Label_") + QString::fromLatin1(r.casella),
+                             {r.dove.left, r.dove.top - 360, r.dove.width, 375});
+        etichetta->setCaption(QString::fromUtf8(r.etichetta));
+        etichetta->setFont(caratteri);
+        auto* box = new forms::TextBox(this, QString::fromLatin1(r.casella), r.dove);
+        box->setFont(caratteri);
+        box->setBackColor(coloreRicerca);
+        box->onGotFocus = [this, box] {
+            evidenzia(box);
+        };
+        box->onChange = [this, &r, box] {
+            cerca(r, box);
+        };
+        box->onKeyPress = [this, i](int& KeyAscii) {
+            if (KeyAscii == forms::vbKeyReturn) {
+                KeyAscii = 0;
+                invio(i);
+            }
+        };
+        if (i + 1 == elenco_.ricerche.size()) {
+            box->onKeyDown = [this](int& KeyCode, int) {
+                if (KeyCode == forms::vbKeyDown) {
+                    KeyCode = 0;
+                    flex1->setFocus();
+                }
+            };
+        }
+        if (r.slot > 0) {
+            if (r.tastierino) {
+                agganciaCasellaNum(box, r.slot, this);
+            } else {
+                agganciaCasella(box, r.slot, this);
+            }
+        }
+        caselle_.push_back(box);
+    }
+
+    flex1 = new forms::FlexGrid(this, QStringLiteral("flex1"), elenco_.griglia);
+    flex1->setRowHeightMin(400);
+    flex1->setScrollBars(false);
+    flex1->setBackColor(0x00FFFFC0);
+    forms::collega(flex1->onClick, this, &SchermoElenco::flex1_Click);
+    forms::collega(flex1->onDblClick, this, &SchermoElenco::flex1_DblClick);
+
+    suw = new forms::CommandButton(this, QStringLiteral("suw"), elenco_.su);
+    suw->setIcon(freccia(Verso::Su, 40));
+    suw->setIconSize({40, 40});
+    giuw = new forms::CommandButton(this, QStringLiteral("giuw"), elenco_.giu);
+    giuw->setIcon(freccia(Verso::Giu, 40));
+    giuw->setIconSize({40, 40});
+    forms::collega(suw->onClick, this, &SchermoElenco::suw_Click);
+    forms::collega(giuw->onClick, this, &SchermoElenco::giuw_Click);
+
+    for (const TastoElenco& t : elenco_.tasti) {
+        forms::MyCommandButton* k = tastoArchivio(this, t.nome, t.testo, t.dove);
+        k->onClick = [this, &t] {
+            premuto(t);
+        };
+        tasti_.push_back(k);
+    }
+}
+
+SchermoElenco::~SchermoElenco() = default;
+
+db::Database& SchermoElenco::db() {
+    return db::Database::inUso(db_, records::PercorsiCassa.dbDati);
+}
+
+forms::TextBox* SchermoElenco::casella(const QString& nome) const {
+    for (forms::TextBox* box : caselle_)
+        if (box->objectName() == nome)
+            return box;
+    return nullptr;
+}
+
+forms::MyCommandButton* SchermoElenco::tasto(const QString& nome) const {
+    for (forms::MyCommandButton* k : tasti_)
+        if (k->objectName() == nome)
+            return k;
+    return nullptr;
+}
+
+// ------------------------------------------------------------------ load
+
+void SchermoElenco::Form_Load() {
+    forms::proteggi(this, [this] {
+        abilitaPulsanti();
+        nessunaScelta();
+        impostaQuery();
+        aggiornaElenco();
+        caricato();
+    });
+}
+
+void SchermoElenco::Form_Unload(bool& cancel) {
+    (void)cancel;
+    scaricaTastiere();
+}
+
+void SchermoElenco::abilitaPulsanti() {
+    // Rights fail closed: a key stays off until the operator's row allows it.
+    for (forms::MyCommandButton* k : tasti_)
+        k->setEnabled(false);
+    diritti_ = shell::leggiDiritti(db(), records::OperatoreCorrente.codcommesso);
+    for (std::size_t i = 0; i < elenco_.tasti.size(); ++i) {
+        const char* diritto = elenco_.tasti[i].diritto;
+        tasti_[i]->setEnabled(!diritto || diritti_.consentito(QString::fromUtf8(diritto)));
+    }
+}
+
+void SchermoElenco::impostaQuery() {
+    StatoElenco.azzera();
+    StatoElenco.sqlSelect = elenco_.select;
+    StatoElenco.sqlOrder = elenco_.ordine;
+}
+
+// --------------------------------------------------------------- refresh
+
+void SchermoElenco::aggiornaElenco() {
+    contaRighe();
+    mostraVista();
+}
+
+void SchermoElenco::contaRighe() {
+    StatoElenco.righePagina =
+        flex1->rowHeightMin() > 0 ? forms::heightOf(flex1) / flex1->rowHeightMin() - 1 : 0;
+    db::aggiornaElenco(db(), StatoElenco);
+}
+
+void SchermoElenco::rinfresca() {
+    const std::int64_t prima = StatoElenco.primaRiga;
+    contaRighe();
+    while (StatoElenco.primaRiga < prima && db::scorriGiu(StatoElenco)) {
+    }
+    mostraVista();
+}
+
+void SchermoElenco::mostraVista() {
+    const db::PaginaElenco pagina = db::paginaVisibile(db(), StatoElenco);
+    QList<QStringList> righe;
+    for (const std::vector<db::Valore>& valori : pagina.righe) {
+        QStringList riga;
+        for (std::size_t c = 0; c < valori.size(); ++c) {
+            const FormatoColonna formato = c + 1 < elenco_.colonne.size()
+                                               ? elenco_.colonne[c + 1].formato
+                                               : FormatoColonna::ComeSalvato;
+            riga << testoColonna(formato, valori[c]);
+        }
+        righe << riga;
+    }
+    flex1->fill(pagina.colonne, righe);
+    vedo();
+    vistaMostrata();
+}
+
+void SchermoElenco::vedo() {
+    for (std::size_t c = 0; c < elenco_.colonne.size() && int(c) < flex1->cols(); ++c) {
+        flex1->setColWidth(int(c), elenco_.colonne[c].larghezza);
+        flex1->setColAlignment(int(c), elenco_.colonne[c].allineamento);
+    }
+}
+
+// -------------------------------------------------------------- searches
+
+void SchermoElenco::chiaro() {
+    for (forms::TextBox* box : caselle_)
+        box->setBackColor(elenco_.riposoRicerche);
+}
+
+void SchermoElenco::evidenzia(forms::TextBox* box) {
+    chiaro();
+    box->setBackColor(coloreFocus);
+}
+
+void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
+    if (r.seVuota && box->text().isEmpty()) {
+        box->setText(QString::fromUtf8(r.seVuota)); // its own change runs the search
+        return;
+    }
+    evidenzia(box);
+    const QString testo = box->text();
+    db::Ricerca ricerca;
+    switch (r.confronto) {
+    case ConfrontoRicerca::AlmenoNumero:
+        ricerca = db::ricercaAlmeno(r.campo, format::numeroIniziale(testo));
+        break;
+    case ConfrontoRicerca::AlmenoTesto:
+        ricerca = db::ricercaAlmeno(r.campo, testo);
+        break;
+    case ConfrontoRicerca::Contiene:
+        ricerca = db::ricercaContiene(r.campo, testo, r.ordine);
+        break;
+    }
+    if (!r.ordine.isEmpty()) {
+        ricerca.ordine = r.ordine;
+    }
+    db::applicaRicerca(StatoElenco, ricerca);
+    aggiornaElenco();
+}
+
+void SchermoElenco::invio(std::size_t indice) {
+    if (indice + 1 < caselle_.size()) {
+        caselle_[indice + 1]->setFocus();
+    } else {
+        flex1->setFocus();
+    }
+}
+
+// ------------------------------------------------------------------ grid
+
+void SchermoElenco::flex1_Click(int riga) {
+    if (riga >= 1 && flex1->rows() > 1 && riga < flex1->rows()) {
+        scegli(flex1->textMatrix(riga, 1));
+    }
+}
+
+void SchermoElenco::flex1_DblClick(int riga) {
+    (void)riga;
+    apriDettaglio();
+}
+
+void SchermoElenco::suw_Click() {
+    if (db::scorriSu(StatoElenco)) {
+        mostraVista();
+    }
+}
+
+void SchermoElenco::giuw_Click() {
+    if (db::scorriGiu(StatoElenco)) {
+        mostraVista();
+    }
+}
+
+// ------------------------------------------------------------------ keys
+
+void SchermoElenco::premuto(const TastoElenco& t) {
+    switch (t.ruolo) {
+    case RuoloTasto::Nuovo:
+        nuovo_Click();
+        break;
+    case RuoloTasto::Vedi:
+        vedi_Click();
+        break;
+    case RuoloTasto::Cancella:
+        cancella_Click();
+        break;
+    case RuoloTasto::Esci:
+        esci_Click();
+        break;
+    case RuoloTasto::Altro:
+        tastoAltro(t);
+        break;
+    }
+}
+
+void SchermoElenco::apriDettaglio() {
+    if (elenco_.ritorno == RitornoDettaglio::RinfrescaChiamante) {
+        mostraDettaglio(this);
+        return;
+    }
+    // The detail comes back to the list's own opener through a fresh list.
+    const QPointer<forms::Form> ritorno = chiamante();
+    mostraDettaglio(ritorno);
+    unload();
+}
+
+void SchermoElenco::nuovo_Click() {
+    nessunaScelta();
+    apriDettaglio();
+}
+
+void SchermoElenco::vedi_Click() {
+    if (!scelta()) {
+        ShowMsg(elenco_.primaSeleziona, vbOKOnly + vbInformation, this);
+        return;
+    }
+    apriDettaglio();
+}
+
+void SchermoElenco::cancella_Click() {
+    const std::optional<db::Valore> chiave = scelta();
+    if (!chiave) {
+        ShowMsg(elenco_.primaSeleziona, vbOKOnly + vbCritical, this);
+        return;
+    }
+    if (ShowMsg(elenco_.domandaCancella, vbYesNo, this) != vbYes) {
+        return;
+    }
+    if (db::elencoContiene(db(), StatoElenco, elenco_.colonnaChiave, *chiave)) {
+        cancella(*chiave);
+        aggiornaElenco();
+    }
+}
+
+void SchermoElenco::esci_Click() {
+    if (unload()) {
+        tornaAlChiamante();
+    }
+}
+
+} // namespace orvella

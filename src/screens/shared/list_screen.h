@@ -1,0 +1,224 @@
+#pragma once
+// The list screen of every archive (VAT rates, departments, and the customer,
+// offer, operator and article lists): a grid over one query, search boxes,
+// the paging keys suw and giuw, the keys at the bottom, and the detail screen
+// it opens. A list screen is a subclass that declares what it shows and says
+// what its hand-over value is; everything else is here:
+//
+//   class iva01 : public SchermoElenco {
+//   public:
+//       iva01() : SchermoElenco(dichiarazione()) {}     // query, columns, boxes, keys
+//   protected:
+//       void nessunaScelta() override { SelezioneCorrente.codali = "00"; }
+//       void scegli(const QString& k) override { SelezioneCorrente.codali = k; }
+//       std::optional<db::Valore> scelta() const override;   // none for "00"
+//       void mostraDettaglio(forms::Form* ritorno) override;  // shows iva02
+//       void cancella(const db::Valore& k) override;          // its data file
+//   };
+//
+// What the framework does (the screen's Elenco gives the texts):
+// * Load: the rights (abilitaPulsanti: each gated key enabled exactly when
+//   the logged-in operator's commessi row allows it; without a row every
+//   gated key is disabled), nothing chosen, the query back to its designed
+//   form, the refresh, then caricato() for the screen's own steps.
+// * aggiornaElenco, the refresh: the rows counted (StatoElenco.numRecord),
+//   StatoElenco.righePagina from the grid (its height over its minimum row
+//   height, less the header row), primaRiga 1, the view read and laid out.
+//   The grid holds the rows of its view only: each press of suw or giuw moves
+//   it one row (db::scorriSu, db::scorriGiu) and reads that view.
+// * A search box runs its search on every change of its text (a box with
+//   seVuota first takes that text when emptied); the search replaces the
+//   previous one and keeps the list's own filter (db::applicaRicerca). The
+//   typed text is always a bound value: ">=" on a number (the text's leading
+//   number) or a text, or "contains" with LIKE's wildcards escaped. Enter
+//   moves the focus to the next box, from the last one (and the Down arrow
+//   key there) to the grid.
+// * A click on a data row chooses its key (grid column 1); a double click
+//   opens the detail with whatever is chosen. NUOVO: nothing chosen, the
+//   detail opens for a new record. VEDI: the detail for the chosen record, or
+//   the message primaSeleziona (information icon). CANCELLA: primaSeleziona
+//   (stop icon) when nothing is chosen, else the question domandaCancella;
+//   on Yes the chosen key is looked up among the listed rows (by the column
+//   colonnaChiave) and, when there, handed to cancella(); then the refresh
+//   with the same search. The key stays chosen. ESCI: the screen unloads and
+//   the screen that opened it (setChiamante) shows again.
+// * Opening the detail (ritorno): RicaricaElenco, the list unloads and the
+//   detail shows it again, loaded afresh, when it is done (the detail keeps
+//   where the list returns to); RinfrescaChiamante, the list stays beneath
+//   and the detail calls its rinfresca() after a save.
+// * chiaro puts the search boxes back to riposoRicerche; a box that gets the
+//   focus (or is typed in) is yellow. A click in a box opens its on-screen
+//   keyboard (its slot), when the keyboards are on. Unloading the screen
+//   unloads the keyboards.
+
+#include "core/db/list_state.h"
+#include "core/records/operator_rights.h"
+#include "platform/forms/form.h"
+#include "platform/forms/units.h"
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orvella::db {
+class Database;
+}
+
+namespace orvella::forms {
+class CommandButton;
+class FlexGrid;
+class Label;
+class MyCommandButton;
+class TextBox;
+} // namespace orvella::forms
+
+namespace orvella {
+
+// How a grid column shows the values of its field.
+enum class FormatoColonna {
+    ComeSalvato, // as stored
+    DueCifre,    // "00": a number of one digit gets a leading 0
+    Importo,     // "#,###,##0.00"
+    Intero,      // "#,###,##0"
+};
+
+// A value of the list as its column shows it.
+QString testoColonna(FormatoColonna formato, const db::Valore& valore);
+
+struct ColonnaElenco {
+    int larghezza; // twips; 0 hides the column
+    FormatoColonna formato = FormatoColonna::ComeSalvato;
+    Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+enum class ConfrontoRicerca {
+    AlmenoNumero, // the field >= the typed text's leading number (0 for none)
+    AlmenoTesto,  // the field >= the typed text, without letter case
+    Contiene,     // the field holds the typed text
+};
+
+struct RicercaElenco {
+    const char* casella;   // the box's object name
+    const char* etichetta; // the label above it
+    forms::Twips dove;     // the box; its label stands in the 360 twips above
+    QString campo;         // the field in the query ("[dscaliquo]")
+    ConfrontoRicerca confronto;
+    int slot = 0;                  // the keyboard slot (keyboard_slots.h); 0: none
+    bool tastierino = false;       // the numeric keypad rather than the full keyboard
+    const char* seVuota = nullptr; // the text an emptied box takes (its search runs on it)
+    QString ordine;                // the ORDER BY part; empty: the field's own order
+};
+
+enum class RuoloTasto { Nuovo, Cancella, Vedi, Esci, Altro };
+
+struct TastoElenco {
+    const char* nome;  // object name ("Command1")
+    const char* testo; // caption
+    forms::Twips dove;
+    RuoloTasto ruolo;
+    const char* diritto = nullptr; // the commessi right that enables it; nullptr: never gated
+};
+
+enum class RitornoDettaglio { RicaricaElenco, RinfrescaChiamante };
+
+// What a list screen is.
+struct Elenco {
+    QString nome;                       // the screen's name ("iva01")
+    QString caption;                    // the window caption
+    QString titolo;                     // the title band
+    QString select;                     // StatoElenco.sqlSelect
+    QString ordine;                     // StatoElenco.sqlOrder as designed
+    QString colonnaChiave;              // the key column as the query names it ("Codice")
+    std::vector<ColonnaElenco> colonne; // grid columns from 0 (0 the fixed one)
+    std::vector<RicercaElenco> ricerche;
+    std::vector<TastoElenco> tasti;
+    QString primaSeleziona;  // VEDI / CANCELLA with nothing chosen
+    QString domandaCancella; // CANCELLA's question
+    RitornoDettaglio ritorno = RitornoDettaglio::RicaricaElenco;
+    forms::Twips griglia{0, 1320, 11175, 5655};
+    forms::Twips su{11160, 1320, 750, 2775};
+    forms::Twips giu{11160, 4080, 750, 2895};
+    quint32 riposoRicerche = 0x00C0FFFF; // the colour chiaro gives the search boxes
+    quint32 sfondo = 0x00F3E7BE;
+};
+
+class SchermoElenco : public forms::Form {
+    Q_OBJECT
+public:
+    // Puts the search boxes back to their resting colour.
+    void chiaro();
+    // Column widths and alignments of the grid.
+    void vedo();
+    // The refresh: count, page size, primaRiga 1, the view.
+    void aggiornaElenco();
+    // A screen over this list changed its table: the current query again,
+    // from the same view where it still exists.
+    void rinfresca();
+
+    forms::Label* Label1; // the title band
+    forms::FlexGrid* flex1;
+    forms::CommandButton* suw;
+    forms::CommandButton* giuw;
+    db::DatiStatoElenco StatoElenco;
+
+    // A search box or a key by its object name (null when it has none).
+    forms::TextBox* casella(const QString& nome) const;
+    forms::MyCommandButton* tasto(const QString& nome) const;
+
+protected:
+    explicit SchermoElenco(Elenco elenco);
+    ~SchermoElenco() override;
+
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    // The pair's hand-over value.
+    virtual void nessunaScelta() = 0;
+    virtual void scegli(const QString& chiave) = 0;
+    virtual std::optional<db::Valore> scelta() const = 0;
+    // Shows the detail for the hand-over value; `ritorno` is where the list
+    // returns to (RicaricaElenco: the list's own opener; else the list).
+    virtual void mostraDettaglio(forms::Form* ritorno) = 0;
+    // Deletes the record of a listed key (the screen's data file), telling
+    // the operator when it is refused.
+    virtual void cancella(const db::Valore& chiave) = 0;
+    // A key of role Altro.
+    virtual void tastoAltro(const TastoElenco& tasto) { (void)tasto; }
+    // After the load's refresh: the screen's own opening steps.
+    virtual void caricato() {}
+    // After the view is in the grid and laid out: the screen's own columns.
+    virtual void vistaMostrata() {}
+
+    db::Database& db();
+    const Elenco& elenco() const { return elenco_; }
+    const records::DatiDirittiOperatore& diritti() const { return diritti_; }
+    // Opens the detail as NUOVO and VEDI do (no check).
+    void apriDettaglio();
+
+private:
+    void abilitaPulsanti();
+    void impostaQuery();
+    void contaRighe();
+    void mostraVista();
+    void cerca(const RicercaElenco& ricerca, forms::TextBox* box);
+    void invio(std::size_t indice);
+    void evidenzia(forms::TextBox* box);
+    void flex1_Click(int riga);
+    void flex1_DblClick(int riga);
+    void suw_Click();
+    void giuw_Click();
+    void premuto(const TastoElenco& tasto);
+    void nuovo_Click();
+    void vedi_Click();
+    void cancella_Click();
+    void esci_Click();
+
+    Elenco elenco_;
+    std::vector<forms::TextBox*> caselle_;
+    std::vector<forms::MyCommandButton*> tasti_;
+    records::DatiDirittiOperatore diritti_;
+    std::shared_ptr<db::Database> db_;
+};
+
+} // namespace orvella
