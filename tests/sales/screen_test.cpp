@@ -5,6 +5,7 @@
 #include "platform/serial/mscomm.h"
 #include "platform/system/config.h"
 #include "sales_fixture.h"
+#include "screens/catalogue/department_list_screen.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
 #include "support/modal_helper.h"
@@ -375,6 +376,21 @@ TEST_F(Schermo, WithoutItsDatabaseTheScreenSaysWhyAndGoes) {
         dialoghi.seen()[0].texts.value(0).startsWith("ATTENZIONE!!! Errore nell'archivio: "))
         << dialoghi.seen()[0].texts.value(0).toStdString();
     EXPECT_FALSE(forms::formCaricato<ven02c>());
+}
+
+TEST_F(Schermo, ConsultazioneRepartiOpensTheDepartmentListOverTheSalesScreen) {
+    ven02c& s = apri();
+    s.funz->click(); // ALTRE FUNZIONI
+    s.MyButton3->click();
+    ASSERT_TRUE(forms::formCaricato<ali04>());
+    ali04& reparti = forms::schermo<ali04>();
+    EXPECT_TRUE(reparti.isVisible());
+    EXPECT_EQ(reparti.chiamante(), &s);
+    EXPECT_TRUE(s.isVisible()) << "the sales screen stays open beneath";
+    reparti.tasto("Command2")->click(); // ESCI
+    EXPECT_FALSE(forms::formCaricato<ali04>());
+    EXPECT_TRUE(forms::formCaricato<ven02c>());
+    EXPECT_TRUE(s.isVisible());
 }
 
 } // namespace

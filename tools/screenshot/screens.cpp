@@ -1,6 +1,7 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
 #include "capture.h"
+#include "catalogue_shots.h"
 #include "core/records/records.h"
 #include "installazione.h"
 #include "platform/forms/forms.h"
@@ -167,6 +168,19 @@ bool drawKeypad(const QString&, const QString& file) {
     return save(&keypad, file);
 }
 
+// An archive screen opened from the supervisor's archives menu.
+std::function<bool(const QString&, const QString&)> overTheMenu(bool (*draw)(const QString&,
+                                                                             const QString&)) {
+    return [draw](const QString& variant, const QString& file) {
+        if (!demoInstallation())
+            return false;
+        logIn(QStringLiteral("supervisore"));
+        forms::schermo<main>().show();
+        forms::schermo<mainA>().show();
+        return draw(variant, file);
+    };
+}
+
 } // namespace
 
 const QList<Entry>& entries() {
@@ -191,6 +205,10 @@ const QList<Entry>& entries() {
           QStringLiteral("alt"), QStringLiteral("lock-shift")},
          drawKeyboard},
         {QStringLiteral("tastieraNum"), {}, drawKeypad},
+        {QStringLiteral("iva01"), vatListVariants(), overTheMenu(drawVatList)},
+        {QStringLiteral("iva02"), vatDetailVariants(), overTheMenu(drawVatDetail)},
+        {QStringLiteral("ali04"), departmentListVariants(), overTheMenu(drawDepartmentList)},
+        {QStringLiteral("ali04a"), departmentDetailVariants(), overTheMenu(drawDepartmentDetail)},
         {QStringLiteral("ven02c"), salesVariants(),
          [](const QString& variant, const QString& file) {
              if (!demoInstallation())
