@@ -141,6 +141,26 @@ TEST_F(HomeTest, ANetworkPathFoundOnceIsKeptWhenTheNameIsLaterNull) {
     EXPECT_EQ(records::PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
 }
 
+TEST_F(HomeTest, ALoadWhoseDatabaseFailsShowsTheTillClosed) {
+    // An earlier load opened the till: the record in memory holds "A".
+    apri().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(records::ImpostazioniCassa.statocassa, "A");
+    db_.reset();
+    ASSERT_TRUE(QFile::rename(installazione_.percorsoDatabase(),
+                              installazione_.percorsoDatabase() + ".via"));
+
+    ModalHelper dialoghi;
+    dialoghi.press("OK");
+    main& home = apri();
+    dialoghi.verify();
+    EXPECT_EQ(home.Picture1->pvo->caption(), "CASSA CHIUSA")
+        << "the till was not marked open by this load";
+    EXPECT_EQ(home.Picture1->pvo->backColor(), coloreRosso);
+    ASSERT_TRUE(QFile::rename(installazione_.percorsoDatabase() + ".via",
+                              installazione_.percorsoDatabase()));
+}
+
 TEST_F(HomeTest, KeysFollowTheRightsAndAnOperatorWithoutARowGetsNone) {
     db_->exec("INSERT INTO commessi (codcommesso, dsccommesso, archivi, test_cassa) "
               "VALUES (5, 'MAGAZZINO', 1, 1)");
