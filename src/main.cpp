@@ -4,12 +4,16 @@
 
 #include "platform/forms/form.h"
 #include "platform/system/clock.h"
+#include "platform/system/private_files.h"
 #include "screens/shared/error_report.h"
 #include "screens/shell/login_screen.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Whatever the program makes (the command file, the update's files, the
+    // log) is the till's user's alone.
+    orvella::system::fileNuoviPrivati();
     orvella::system::fissaZona();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("orvella"));
