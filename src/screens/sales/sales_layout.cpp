@@ -135,7 +135,18 @@ ven02c::ven02c() : Form(QStringLiteral("ven02c"), 12000, 9000) {
     creaInfo();
     creaDescPrelievo();
     collegaEventi();
+    soloCaselleColFuoco();
     mostraHome();
+}
+
+void ven02c::soloCaselleColFuoco() {
+    // A touch on a key, the grid or a box that only shows a value leaves the
+    // focus where it is: in the code box, where a scanner that types like a
+    // keyboard sends its codes. Only the boxes the operator types into take it.
+    const QList<QWidget*> caselle = {eanw, tessw, riceanw, prelw};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!caselle.contains(w))
+            w->setFocusPolicy(Qt::NoFocus);
 }
 
 ven02c::~ven02c() = default;
