@@ -15,6 +15,7 @@
 #include "screens/shell/login_screen.h"
 #include "screens/shell/till_panels.h"
 #include "screens_fixture.h"
+#include "support/log_reader.h"
 #include "support/standin_programs.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
@@ -241,9 +242,15 @@ TEST_F(HomeTest, ATestDocumentThatCannotBeHandedOverIsToldWithItsCause) {
         const QString testo = visti[1].texts.value(0);
         EXPECT_TRUE(testo.startsWith("ATTENZIONE!!! Stampa di prova non riuscita: "))
             << testo.toStdString();
-        EXPECT_TRUE(
-            testo.contains(tipoporta == QLatin1String("1") ? "nessuna-porta" : "scontrino.tx"))
-            << testo.toStdString();
+        if (tipoporta == QLatin1String("1")) {
+            EXPECT_TRUE(testo.contains("nessuna-porta")) << testo.toStdString();
+        } else {
+            // The operator reads what failed; the file's path is in the log.
+            EXPECT_TRUE(testo.contains("il file dei comandi della stampante non si può scrivere"))
+                << testo.toStdString();
+            EXPECT_FALSE(testo.contains("scontrino.tx")) << testo.toStdString();
+            EXPECT_TRUE(testoRegistro().contains("scontrino.tx"));
+        }
         home.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
