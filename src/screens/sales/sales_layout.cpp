@@ -317,8 +317,8 @@ void ven02c::creaPagamento() {
 
     Frame4 = pannello(this, "Frame4", 4500, 4085);
     // The two closing keys on the left, the subtotal discounts beside them on
-    // the right, each whole inside the frame (the original stood the
-    // discounts over the others, beyond the window's edge).
+    // the right, each whole inside the frame: no key covers another or runs
+    // past the window's edge.
     annPag = tasto(Frame4, "annPag", {0, 0, 2940, 1440}, QStringLiteral("ANNULLA PAGAMENTI"),
                    tastoRosso, 12);
     stampa = tasto(Frame4, "stampa", {0, 1440, 2940, 2645}, QStringLiteral("Stampa Scontrino"),
