@@ -130,9 +130,12 @@ Esito nuovoDatabase(const QString& percorso, const std::function<Esito(sqlite3*)
         }
     }
     {
-        // Created exclusively, so a file that appears meanwhile is never taken over.
+        // Created exclusively, so a file that appears meanwhile is never taken
+        // over, and readable by the till's user only: it holds the operators'
+        // password hashes. SQLite gives its journal files the same mode.
         QFile file(percorso);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             return {QStringLiteral("Impossibile creare %1: %2").arg(percorso, file.errorString())};
         }
     }

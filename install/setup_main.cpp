@@ -14,6 +14,7 @@
 // a database already exists), 2 wrong command line or password refused.
 
 #include "installazione.h"
+#include "platform/system/private_files.h"
 #include "shell/update_archive.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,7 @@ void scriviErrore(const QString& testo) {
 } // namespace
 
 int main(int argc, char** argv) {
+    orvella::system::fileNuoviPrivati();
     QCoreApplication app(argc, argv);
     bool demo = false;
     QStringList cartelle;

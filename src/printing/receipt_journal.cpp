@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "core/db/schema_names.h"
 #include "customers/card_holder.h"
+#include "platform/system/log.h"
 #include "printing/receipt_printer.h"
 
 namespace orvella::printing {
@@ -58,9 +59,10 @@ Esito stampaScontrinoDaGiornale(db::Database& db, const Stampante& stampante,
     try {
         scontrino = leggiScontrino(db, richiesta);
     } catch (const db::Errore& e) {
+        system::registra(QStringLiteral("scontrino non letto dal giornale: %1").arg(e.messaggio()));
         return Esito::fallito(
             Causa::GiornaleNonLetto,
-            QStringLiteral("scontrino non letto dal giornale: %1").arg(e.messaggio()));
+            QStringLiteral("scontrino non letto dal giornale: %1").arg(e.causa()));
     }
     scontrino.largScontrino = stampante.largScontrino;
     return stampaScontrino(stampante, scontrino);

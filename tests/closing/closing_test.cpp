@@ -9,6 +9,7 @@
 #include "closing_fixture.h"
 #include "core/format/format.h"
 #include "printing/customer_display.h"
+#include "support/log_reader.h"
 #include "support/modal_helper.h"
 #include "support/printer_stream.h"
 #include "support/test_printer.h"
@@ -230,7 +231,10 @@ TEST_F(Chiusura, ADatabaseFailureInTheMiddleLeavesTheReceiptOpenAsItWas) {
         dialoghi.press("OK");
         s.stampa->click();
         ASSERT_EQ(dialoghi.seen().size(), 1);
-        EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
+        EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).startsWith(
+            "ATTENZIONE!!! Errore nell'archivio: l'archivio ha rifiutato il dato"));
+        EXPECT_TRUE(test::testoRegistro().contains("disco pieno"))
+            << "the database's words are logged";
     }
     EXPECT_EQ(righeComeTesto(*db_, numero), "3:1780") << "no closing line";
     EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bflag3 = 'P'").intero(), 1);

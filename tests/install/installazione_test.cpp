@@ -1,6 +1,7 @@
 // Creating an installation folder: what it refuses, what it writes besides
 // the database, and the test fixture built on it.
 
+#include "core/db/database.h"
 #include "installazione.h"
 #include "lettura.h"
 #include "platform/system/config.h"
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace orvella;
 using orvella::test::InstallazioneTemporanea;
@@ -89,6 +91,31 @@ TEST(Installazione, DatabaseIsInWalModeAndTheFolderHasItsAxonDirectory) {
     EXPECT_EQ(axon.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteOther |
                                     QFileDevice::WriteGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
+}
+
+// The database holds the operators' password hashes: it, its journal files
+// and the mailbox are the till's user's alone, whatever umask the set-up runs
+// under.
+TEST(Installazione, DatabaseJournalAndMailboxAreTheOwnersAlone) {
+    const mode_t prima = ::umask(022);
+    QTemporaryDir cartella;
+    ASSERT_TRUE(installazione::creaInstallazione(cartella.path(), "1234", true).riuscito());
+    const QString caselle = cartella.filePath("caselle.mdb");
+    ASSERT_TRUE(installazione::creaCaselle(caselle).riuscito());
+    const QString dati = database(cartella.path());
+    {
+        // The journal files exist while a connection writes.
+        auto db = db::Database::apri(dati);
+        db->exec("UPDATE utenti SET statocassa = 'A'");
+        for (const QString& file : {dati, dati + "-wal", dati + "-shm", caselle}) {
+            ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+            EXPECT_EQ(QFileInfo(file).permissions() &
+                          ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                      soloProprietario)
+                << file.toStdString();
+        }
+    }
+    ::umask(prima);
 }
 
 TEST(Installazione, SettingsFileIsPrivateWithEmptyExitsAndUpdateKeys) {

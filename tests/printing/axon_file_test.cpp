@@ -5,6 +5,7 @@
 
 #include "core/records/records.h"
 #include "platform/process/processes.h"
+#include "platform/system/config.h"
 #include "printing/axon/axon_driver.h"
 #include "printing/axon/axon_file.h"
 #include "printing/axon/receipt_axon.h"
@@ -13,6 +14,7 @@
 #include "receipt_fixtures.h"
 #include "shell/till.h"
 #include "support/axon_driver_standin.h"
+#include "support/log_reader.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -183,10 +185,14 @@ TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
     EXPECT_FALSE(errore.isEmpty());
 
     ASSERT_TRUE(QDir((records::PercorsiCassa.dirCassa + "axon/")).removeRecursively());
+    const QString cartellaConf = system::cartellaConf();
+    system::impostaCartellaConf(records::PercorsiCassa.dirCassa); // where the log goes
     const printing::Esito esito = printing::stampaAXON(shell::stampanteCassa(), esempio57());
     EXPECT_EQ(esito.causa, printing::Causa::FileNonScritto);
-    EXPECT_TRUE(esito.messaggio.contains(records::PercorsiCassa.fileAxon))
-        << esito.messaggio.toStdString();
+    EXPECT_EQ(esito.messaggio, "il file dei comandi della stampante non si può scrivere");
+    EXPECT_TRUE(test::testoRegistro().contains(records::PercorsiCassa.fileAxon))
+        << "the maintainer finds the file in the log";
+    system::impostaCartellaConf(cartellaConf);
     printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA",
                               350); // silent, and the sale goes on
 

@@ -7,6 +7,7 @@
 #include "printing/receipt_journal.h"
 #include "printing/serial/receipt_serial.h"
 #include "shell/till.h"
+#include "support/log_reader.h"
 #include "support/printer_stream.h"
 #include "support/temp_installation.h"
 #include "support/test_printer.h"
@@ -148,7 +149,10 @@ TEST_F(GiornaleScontrino, UnGiornaleIlleggibileEDettoConLaSuaCausa) {
     const printing::Esito esito = printing::stampaScontrinoDaGiornale(
         *db, shell::stampanteCassa(), {.bannoc = 2025, .bnumer = 41});
     EXPECT_EQ(esito.causa, printing::Causa::GiornaleNonLetto);
-    EXPECT_TRUE(esito.messaggio.contains("movimenti")) << esito.messaggio.toStdString();
+    EXPECT_TRUE(esito.messaggio.startsWith("scontrino non letto dal giornale: "))
+        << esito.messaggio.toStdString();
+    EXPECT_FALSE(esito.messaggio.contains("movimenti")) << "no statement for the operator";
+    EXPECT_TRUE(test::testoRegistro().contains("movimenti"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "printing/customer_display.h"
 #include "sales/journal.h"
 #include "sales_fixture.h"
+#include "support/log_reader.h"
 #include "support/modal_helper.h"
 #include "support/test_printer.h"
 
@@ -242,7 +243,9 @@ TEST_F(Movim, ALineTheDatabaseRefusesIsToldAndWritesNeitherLineNorState) {
     dialoghi.press("OK");
     EXPECT_FALSE(forms::proteggi(&s, [&] { scrivi(s, articolo(1)); }));
     ASSERT_EQ(dialoghi.seen().size(), 1);
-    EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
+    EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).startsWith(
+        "ATTENZIONE!!! Errore nell'archivio: l'archivio ha rifiutato il dato"));
+    EXPECT_TRUE(testoRegistro().contains("disco pieno")) << "the database's words are logged";
     EXPECT_TRUE(leggiRighe(*database()).empty());
     EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(records::ScontrinoCorrente.bns, 1);

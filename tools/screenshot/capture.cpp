@@ -11,7 +11,22 @@
 
 namespace orvella::screenshot {
 
+namespace {
+
+std::function<void(QWidget*)>& inspector() {
+    static std::function<void(QWidget*)> seen;
+    return seen;
+}
+
+} // namespace
+
+void setInspector(std::function<void(QWidget* window)> look) {
+    inspector() = std::move(look);
+}
+
 bool save(QWidget* window, const QString& file) {
+    if (inspector())
+        inspector()(window);
     const QPixmap client = window->grab();
     const QString caption = window->windowTitle();
     const int bar = caption.isEmpty() || window->windowFlags() & Qt::FramelessWindowHint ? 0 : 24;

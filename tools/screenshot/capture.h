@@ -13,6 +13,10 @@ namespace orvella::screenshot {
 // Saves what `window` shows now. False when the file cannot be written.
 bool save(QWidget* window, const QString& file);
 
+// Called with each window just before save() draws it, as it stands then (the
+// layout test looks at every key of every screen the tool draws). Empty: none.
+void setInspector(std::function<void(QWidget* window)> inspector);
+
 // Runs `open` (which shows a modal dialog and waits for it), saves the dialog
 // as soon as it shows, then closes it. False when no dialog showed.
 bool saveModal(const std::function<void()>& open, const QString& file);

@@ -1,11 +1,14 @@
 #pragma once
 // The one exception type of the database layer. Every failure of SQLite and
-// every wrong use of the layer becomes an `Errore` whose message says what
-// failed and names the database file; nothing fails silently.
+// every wrong use of the layer becomes an `Errore`; nothing fails silently.
+// It carries two texts: its message (what()) says in technical words what
+// failed, with the statement and the database file, for the program's log;
+// causa() says it in the operator's words, what failed and what to do,
+// without a statement or a path.
 //
 //   try { articoli.update(); }
 //   catch (const db::ChiaveDuplicata&) { /* "key already exists": refuse the new record */ }
-//   catch (const db::Errore& e) { /* show e.messaggio() */ }
+//   catch (const db::Errore& e) { /* show e.causa(), log e.messaggio() */ }
 
 #include <QString>
 #include <stdexcept>
@@ -33,8 +36,10 @@ public:
     Codice codice() const noexcept { return codice_; }
     // SQLite's extended result code, 0 when the error is the layer's own.
     int codiceSqlite() const noexcept { return codiceSqlite_; }
-    // The message as the screens show it.
+    // The technical message, for the log: never shown to the operator.
     QString messaggio() const { return QString::fromUtf8(what()); }
+    // What failed and what to do, as the operator reads it.
+    QString causa() const;
 
 private:
     Codice codice_;

@@ -1,7 +1,8 @@
 #include "platform/forms/guard.h"
 
+#include "platform/system/log.h"
+
 #include <QApplication>
-#include <cstdio>
 
 namespace orvella::forms {
 namespace {
@@ -37,7 +38,7 @@ void segnala(QWidget* owner, const std::exception& errore) {
         } catch (...) {
         }
     }
-    std::fprintf(stderr, "orvella: %s\n", errore.what());
+    system::registra(QString::fromUtf8(errore.what()));
 }
 
 void segnalaSconosciuto(QWidget* owner) {

@@ -20,7 +20,7 @@
 //       return;   // the operator has been told why
 //
 // The reporter is set once at start by the program (the shell's message box);
-// until then a failure is written to standard error.
+// until then a failure is written to the program's log (platform/system/log.h).
 
 #include <QObject>
 #include <QPointer>

@@ -14,7 +14,12 @@ void place(QWidget* w, int left, int top) {
 
 void place(QWidget* w, int left, int top, int width, int height) {
     place(w, left, top);
-    const QSize size(twips(width), twips(height));
+    // A control's edges are rounded each to its nearest pixel, so that two
+    // controls that meet in twips meet in pixels too, neither overlapping nor
+    // leaving a gap. A window keeps its size rounded as it is.
+    const QSize size =
+        w->isWindow() ? QSize(twips(width), twips(height))
+                      : QSize(twips(left + width) - twips(left), twips(top + height) - twips(top));
     if (w->minimumSize() == w->maximumSize())
         w->setFixedSize(size);
     else

@@ -1,5 +1,7 @@
 #include "platform/process/processes.h"
 
+#include "platform/system/log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,18 @@ bool fallisci(QString* errore, const QString& causa) {
         *errore = causa;
     }
     return false;
+}
+
+// A program that cannot start: the operator reads its file name, the log the
+// whole path and the system's words.
+bool nonAvviabile(QString* errore, const QString& programma, const QString& perche,
+                  const QString& dettaglio = QString()) {
+    system::registra(
+        QStringLiteral("programma %1: %2%3")
+            .arg(programma, perche,
+                 dettaglio.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(dettaglio)));
+    return fallisci(
+        errore, QStringLiteral("il programma %1 %2").arg(QFileInfo(programma).fileName(), perche));
 }
 
 QByteArray leggiFile(const QString& percorso) {
@@ -156,13 +170,15 @@ bool termina(qint64 pid, QString* errore, std::chrono::milliseconds attesa) {
 bool avviabile(const QString& programma, const QString& cartella, QString* errore) {
     const QFileInfo info(programma);
     if (!info.exists()) {
-        return fallisci(errore, QStringLiteral("il programma %1 non esiste").arg(programma));
+        return nonAvviabile(errore, programma, QStringLiteral("non esiste"));
     }
     if (info.isDir() || !info.isExecutable()) {
-        return fallisci(errore, QStringLiteral("il programma %1 non è eseguibile").arg(programma));
+        return nonAvviabile(errore, programma, QStringLiteral("non è eseguibile"));
     }
     if (!cartella.isEmpty() && !QFileInfo(cartella).isDir()) {
-        return fallisci(errore, QStringLiteral("la cartella %1 non esiste").arg(cartella));
+        return nonAvviabile(errore, programma,
+                            QStringLiteral("non si avvia: la cartella di lavoro non esiste"),
+                            cartella);
     }
     return true;
 }
@@ -178,9 +194,8 @@ bool avvia(const QString& programma, const QStringList& argomenti, const QString
     processo.setWorkingDirectory(cartella);
     processo.setStandardInputFile(QProcess::nullDevice());
     if (!processo.startDetached(pid)) {
-        return fallisci(
-            errore,
-            QStringLiteral("impossibile avviare %1: %2").arg(programma, processo.errorString()));
+        return nonAvviabile(errore, programma, QStringLiteral("non si avvia"),
+                            processo.errorString());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/process/program_run.h"
 
 #include "platform/process/processes.h"
+#include "platform/system/log.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,7 +46,9 @@ bool Esecuzione::avvia(const QString& programma, const QStringList& argomenti,
     processo_->start();
     // The start itself takes only as long as the exec; its outcome is known here.
     if (!processo_->waitForStarted()) {
-        errore_ = QStringLiteral("impossibile avviare %1: %2").arg(nome_, processo_->errorString());
+        system::registra(QStringLiteral("programma %1: non si avvia (%2)")
+                             .arg(programma, processo_->errorString()));
+        errore_ = QStringLiteral("il programma %1 non si avvia").arg(nome_);
         processo_->deleteLater();
         processo_ = nullptr;
         return false;

@@ -1,5 +1,7 @@
 #include "printing/axon/axon_file.h"
 
+#include "platform/system/log.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -97,9 +99,11 @@ Esito scriviDocumento(const QString& percorso, const QList<Record>& records, Gen
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() ||
         !file.commit()) {
+        system::registra(QStringLiteral("file dei comandi %1 non scritto: %2")
+                             .arg(percorso, file.errorString()));
         return Esito::fallito(Causa::FileNonScritto,
-                              QStringLiteral("impossibile scrivere il file dei comandi %1 (%2)")
-                                  .arg(percorso, file.errorString()));
+                              QStringLiteral("il file dei comandi della stampante non si può "
+                                             "scrivere"));
     }
     return Esito::inviato();
 }

@@ -18,8 +18,8 @@ ali04a::ali04a()
                         .caption = QStringLiteral("Modifica reparto"),
                         .captionNuovo = QStringLiteral("Inserimento reparto"),
                         .dirittoConferma = "reparti_gestione",
-                        .conferma = {0, 6600, 3615, 1935},
-                        .annulla = {8280, 6600, 3615, 1935}}) {
+                        .conferma = {0, 6600, 3615, 1920},
+                        .annulla = {8280, 6600, 3615, 1920}}) {
     Frame1 = riquadroArchivio(this, "Frame1", "Dati reparto", {0, 0, 11910, 1260});
     etichettaArchivio(Frame1, "Label1", "Codice", {240, 420, 1100, 375});
     codw = casella(Frame1, "codw", {1350, 330, 2200, 585}, 10, Tastiera::Numerica, 8);

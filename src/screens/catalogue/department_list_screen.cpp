@@ -44,15 +44,15 @@ Elenco dichiarazione() {
                  {1000, FormatoColonna::Intero, aDestra},
                  {1000, FormatoColonna::Importo, aDestra}};
     e.tasti = {
-        {"Command1", "NUOVO", {0, 6960, 2400, 1575}, RuoloTasto::Nuovo, "reparti_gestione"},
+        {"Command1", "NUOVO", {0, 6960, 2382, 1560}, RuoloTasto::Nuovo, "reparti_gestione"},
         {"Command4",
          "CANCELLA",
-         {2400, 6960, 2400, 1575},
+         {2382, 6960, 2382, 1560},
          RuoloTasto::Cancella,
          "reparti_cancella"},
-        {"Command3", "VEDI", {4800, 6960, 2400, 1575}, RuoloTasto::Vedi},
-        {"Command5", "STAMPA", {7200, 6960, 2400, 1575}, RuoloTasto::Altro, "reparti_stampa"},
-        {"Command2", "ESCI", {9600, 6960, 2400, 1575}, RuoloTasto::Esci},
+        {"Command3", "VEDI", {4764, 6960, 2382, 1560}, RuoloTasto::Vedi},
+        {"Command5", "STAMPA", {7146, 6960, 2382, 1560}, RuoloTasto::Altro, "reparti_stampa"},
+        {"Command2", "ESCI", {9528, 6960, 2382, 1560}, RuoloTasto::Esci},
     };
     e.primaSeleziona = QStringLiteral("Prima devi selezionare un reparto...");
     e.domandaCancella = QStringLiteral("Sei sicuro di voler eliminare il reparto selezionato?");

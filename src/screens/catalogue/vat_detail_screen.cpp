@@ -14,8 +14,8 @@ iva02::iva02()
                         .caption = QStringLiteral("Modifica aliquota"),
                         .captionNuovo = QStringLiteral("Inserimento aliquota IVA"),
                         .dirittoConferma = "iva_gestione",
-                        .conferma = {0, 6600, 3615, 1935},
-                        .annulla = {8280, 6600, 3615, 1935}}) {
+                        .conferma = {0, 6600, 3615, 1920},
+                        .annulla = {8280, 6600, 3615, 1920}}) {
     Frame1 = riquadroArchivio(this, "Frame1", "Dati aliquota IVA", {0, 0, 11955, 6615});
     etichettaArchivio(Frame1, "Label2", "Codice", {600, 960, 3500, 495}, 14.25);
     etichettaArchivio(Frame1, "Label3", "Descrizione", {600, 2160, 3500, 495}, 14.25);

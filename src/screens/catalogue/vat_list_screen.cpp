@@ -46,10 +46,10 @@ Elenco dichiarazione() {
          45},
     };
     e.tasti = {
-        {"Command1", "NUOVO", {0, 6960, 3000, 1575}, RuoloTasto::Nuovo, "iva_gestione"},
-        {"Command2", "CANCELLA", {3000, 6960, 3000, 1575}, RuoloTasto::Cancella, "iva_cancella"},
-        {"Command3", "VEDI", {6000, 6960, 3000, 1575}, RuoloTasto::Vedi},
-        {"Command4", "ESCI", {9000, 6960, 3000, 1575}, RuoloTasto::Esci},
+        {"Command1", "NUOVO", {0, 6960, 2978, 1560}, RuoloTasto::Nuovo, "iva_gestione"},
+        {"Command2", "CANCELLA", {2978, 6960, 2977, 1560}, RuoloTasto::Cancella, "iva_cancella"},
+        {"Command3", "VEDI", {5955, 6960, 2978, 1560}, RuoloTasto::Vedi},
+        {"Command4", "ESCI", {8933, 6960, 2977, 1560}, RuoloTasto::Esci},
     };
     e.primaSeleziona = QStringLiteral("Prima devi selezionare un'aliquota ...");
     e.domandaCancella = QStringLiteral("Sei sicuro di voler eliminare l'aliquota selezionata?");

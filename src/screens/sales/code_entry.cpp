@@ -195,9 +195,15 @@ void ven02c::ci_Click() {
 void ven02c::MSComm2_OnComm() {
     // The rest of a read arrives within 100 ms; then the whole buffer counts.
     system::Sleep(100);
-    const auto codice = sales::letturaScanner(MSComm2.input());
-    if (!codice)
+    const QByteArray letti = MSComm2.input();
+    const auto codice = sales::letturaScanner(letti);
+    if (!codice) {
+        // A read cut short (no CR at its end) is not taken, but never
+        // silently: the operator hears it and scans again.
+        if (!letti.trimmed().isEmpty())
+            beepErrore();
         return;
+    }
     // A read while a message or the authorisation is open would enter a code
     // under it; a read in a drawer document would land in it. Both are refused
     // with the error tone: the operator scans again.

@@ -26,18 +26,6 @@ constexpr quint32 tastoRosso = rgb(0xF5, 0xB5, 0xB0);
 constexpr quint32 tastoPremuto = rgb(0xF0, 0x9A, 0x3E);
 constexpr quint32 sfondoRiquadro = rgb(0xFF, 0xF6, 0xD8); // the frames over a panel
 
-// A picture as wide as a key's caption room with `segno` at its left end: on
-// a key that shows only its left edge, the sign is what can be seen.
-QPixmap segnoAlBordo(const QString& segno, const QSize& tasto) {
-    QPixmap immagine(tasto.width() - 12, (tasto.height() - 8) * 3 / 5);
-    immagine.fill(Qt::transparent);
-    QPainter p(&immagine);
-    p.setFont(forms::vbFont(QStringLiteral("Arial"), 15.75, true));
-    p.setPen(QColor(0x28, 0x4B, 0x8C));
-    p.drawText(QRect(0, 0, 26, immagine.height()), Qt::AlignCenter, segno);
-    return immagine;
-}
-
 Frame* pannello(QWidget* parent, const char* nome, int larghezza, int altezza,
                 const QString& titolo = QString()) {
     auto* f = new Frame(parent, QString::fromLatin1(nome), {0, 0, larghezza, altezza});
@@ -104,7 +92,18 @@ ven02c::ven02c() : Form(QStringLiteral("ven02c"), 12000, 9000) {
     creaInfo();
     creaDescPrelievo();
     collegaEventi();
+    soloCaselleColFuoco();
     mostraHome();
+}
+
+void ven02c::soloCaselleColFuoco() {
+    // A touch on a key, the grid or a box that only shows a value leaves the
+    // focus where it is: in the code box, where a scanner that types like a
+    // keyboard sends its codes. Only the boxes the operator types into take it.
+    const QList<QWidget*> caselle = {eanw, tessw, riceanw, prelw};
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!caselle.contains(w))
+            w->setFocusPolicy(Qt::NoFocus);
 }
 
 ven02c::~ven02c() = default;
@@ -121,18 +120,20 @@ void ven02c::creaReparti() {
         k.setBackColor(tastoAzzurro);
         k.setFont(forms::vbFont(QStringLiteral("Arial"), 9.75, true));
     }
-    inw = new CommandButton(rep1, QStringLiteral("inw"), {10320, 0, 1600, 1000});
+    inw = new CommandButton(rep1, QStringLiteral("inw"), {10320, 0, 1580, 1000});
     inw->setIcon(freccia(Verso::Destra, 48));
     inw->setIconSize({48, 48});
 }
 
 void ven02c::creaPlu() {
     Frame2 = pannello(this, "Frame2", 11900, 2890);
-    const int sinistre[] = {0, 1490, 2970, 4440, 5920, 7400, 8880, 10400};
+    const int sinistre[] = {0, 1490, 2970, 4440, 5920, 7400, 8880, 10400, 11900};
     const int alti[] = {0, 720, 1440, 2160};
     for (int i = 1; i <= 32; ++i) {
         const int riga = (i - 1) / 8, colonna = (i - 1) % 8;
-        MyCommandButton& k = plu.create(i, Frame2, {sinistre[colonna], alti[riga], 1500, 700});
+        // Each key ends where the next column begins: none covers another.
+        const int larghezza = sinistre[colonna + 1] - sinistre[colonna];
+        MyCommandButton& k = plu.create(i, Frame2, {sinistre[colonna], alti[riga], larghezza, 700});
         k.setBackColor(tastoChiaro);
         k.setFont(forms::vbFont(QStringLiteral("Arial"), 8.25, true));
         if (i == 1 || i == 32)
@@ -188,19 +189,20 @@ void ven02c::creaTastiera() {
 
 void ven02c::creaHome() {
     home = pannello(this, "home", 7500, 2160);
-    contw = tasto(home, "contw", {0, 0, 1605, 1005}, QStringLiteral("CONTANTI"), tastoVerde, 12);
-    tickw = tasto(home, "tickw", {1560, 0, 1605, 1005}, QStringLiteral("TICKET"), tastoGiallo, 12);
+    // Each key ends where the next begins.
+    contw = tasto(home, "contw", {0, 0, 1560, 1005}, QStringLiteral("CONTANTI"), tastoVerde, 12);
+    tickw = tasto(home, "tickw", {1560, 0, 1560, 1005}, QStringLiteral("TICKET"), tastoGiallo, 12);
     pagam =
         tasto(home, "pagam", {3120, 0, 1605, 1005}, QStringLiteral("ALTRI PAGAMENTI"), tastoGiallo);
-    uscita = tasto(home, "uscita", {0, 1080, 1095, 1005}, QStringLiteral("ESCI"), tastoRosso);
-    funz = tasto(home, "funz", {1080, 1080, 1095, 1005}, QStringLiteral("ALTRE FUNZIONI"),
+    uscita = tasto(home, "uscita", {0, 1080, 1080, 1005}, QStringLiteral("ESCI"), tastoRosso);
+    funz = tasto(home, "funz", {1080, 1080, 1080, 1005}, QStringLiteral("ALTRE FUNZIONI"),
                  tastoAzzurro);
     indietro =
-        tasto(home, "indietro", {1080, 1080, 1095, 1005}, QStringLiteral("VENDITA"), tastoAzzurro);
+        tasto(home, "indietro", {1080, 1080, 1080, 1005}, QStringLiteral("VENDITA"), tastoAzzurro);
     scontoVal1 =
-        tastoAStato(home, "scontoVal1", {2160, 1080, 1095, 1005}, QStringLiteral("SCONTO €"));
+        tastoAStato(home, "scontoVal1", {2160, 1080, 1080, 1005}, QStringLiteral("SCONTO €"));
     scontoPerc1 =
-        tastoAStato(home, "scontoPerc1", {3240, 1080, 1095, 1005}, QStringLiteral("SCONTO %"));
+        tastoAStato(home, "scontoPerc1", {3240, 1080, 1080, 1005}, QStringLiteral("SCONTO %"));
     apri = tasto(home, "apri", {4320, 1080, 1095, 1005}, QStringLiteral("APRI CASSETTO"));
 
     etichetta(home, "Label1", {4920, 0, 2535, 240}, QStringLiteral("Totale Conto"));
@@ -215,10 +217,13 @@ void ven02c::creaHome() {
 
 void ven02c::creaFunzioni() {
     funzioni2 = pannello(this, "funzioni2", 11900, 3900);
-    const int sinistre[] = {0, 2960, 5910, 8870};
-    const int alti[] = {0, 975, 1935, 2880};
+    // Each key ends where the next column and row begin; the last ones keep
+    // their 2970 x 975.
+    const int sinistre[] = {0, 2960, 5910, 8870, 8870 + 2970};
+    const int alti[] = {0, 975, 1935, 2880, 2880 + 975};
     auto dove = [&](int riga, int colonna) {
-        return Twips{sinistre[colonna], alti[riga], 2970, 975};
+        return Twips{sinistre[colonna], alti[riga], sinistre[colonna + 1] - sinistre[colonna],
+                     alti[riga + 1] - alti[riga]};
     };
     ultSco = tastoAStato(funzioni2, "ultSco", dove(0, 0), QStringLiteral("ULTIMO SCONTRINO"));
     annSco = tasto(funzioni2, "annSco", dove(0, 1), QStringLiteral("ANNULLA SCONTRINO"));
@@ -242,17 +247,20 @@ void ven02c::creaFunzioni() {
 
 void ven02c::creaPagamento() {
     pagamento = pannello(this, "pagamento", 7500, 8585);
-    const int alti[] = {890, 1970, 3050, 4125, 5200};
+    // Five rows of a tender key and its amount, each row ending where the
+    // next begins; all inside the panel.
+    const int alti[] = {890, 1970, 3050, 4125, 5200, 6280};
     const char* nomi[] = {"pagBan", "pagCar", "pagTic", "pagRitick", "pagCon"};
     const char* caption[] = {"Bancomat", "Carta Credito", "Tickets", "Rientro Ticket", "Contanti"};
     const char* importi[] = {"bancow", "cartew", "ticketw", "riticketw", "contaw"};
     MyCommandButton* tender[5];
     MyCommandButton* ammontare[5];
     for (int i = 0; i < 5; ++i) {
-        tender[i] = tasto(pagamento, nomi[i], {-20, alti[i], 3300, 1125},
+        const int altezza = alti[i + 1] - alti[i];
+        tender[i] = tasto(pagamento, nomi[i], {0, alti[i], 3300, altezza},
                           QString::fromUtf8(caption[i]), tastoGiallo, 14.25);
         // The amounts are shown on disabled keys: they only show their caption.
-        ammontare[i] = tasto(pagamento, importi[i], {3360, alti[i], 4020, 1125},
+        ammontare[i] = tasto(pagamento, importi[i], {3360, alti[i], 4020, altezza},
                              QStringLiteral("0,00"), tastoChiaro, 18);
         ammontare[i]->setEnabled(false);
         ammontare[i]->setBackColor(MyCommandButton::State::Disabled, tastoChiaro);
@@ -264,7 +272,7 @@ void ven02c::creaPagamento() {
     contaw = ammontare[4];
 
     etichetta(pagamento, "Label4", {120, 55, 3000, 855}, QStringLiteral("Totale"), 18);
-    tot2w = tasto(pagamento, "tot2w", {3360, 55, 4020, 855}, QString(), tastoVerde, 21.75);
+    tot2w = tasto(pagamento, "tot2w", {3360, 55, 4020, 835}, QString(), tastoVerde, 21.75);
     etichetta(pagamento, "Label5", {120, 6290, 3000, 705}, QStringLiteral("Resto"), 18);
     restow = tasto(pagamento, "restow", {3360, 6290, 4020, 705}, QString(), tastoChiaro, 18);
     for (MyCommandButton* k : {tot2w, restow}) {
@@ -273,25 +281,21 @@ void ven02c::creaPagamento() {
     }
     tot2w->setBackColor(MyCommandButton::State::Disabled, tastoVerde);
     restow->setBackColor(MyCommandButton::State::Disabled, tastoChiaro);
-    Command2 = tasto(pagamento, "Command2", {0, 7080, 7500, 1575}, QStringLiteral("Torna Indietro"),
+    Command2 = tasto(pagamento, "Command2", {0, 7080, 7500, 1505}, QStringLiteral("Torna Indietro"),
                      tastoAzzurro, 14.25);
 
     Frame4 = pannello(this, "Frame4", 4500, 4085);
-    annPag = tasto(Frame4, "annPag", {0, 0, 4395, 1440}, QStringLiteral("ANNULLA PAGAMENTI"),
+    // The two closing keys on the left, the subtotal discounts beside them on
+    // the right, each whole inside the frame: no key covers another or runs
+    // past the window's edge.
+    annPag = tasto(Frame4, "annPag", {0, 0, 2940, 1440}, QStringLiteral("ANNULLA PAGAMENTI"),
                    tastoRosso, 12);
-    stampa = tasto(Frame4, "stampa", {0, 1440, 4395, 2655}, QStringLiteral("Stampa Scontrino"),
+    stampa = tasto(Frame4, "stampa", {0, 1440, 2940, 2645}, QStringLiteral("Stampa Scontrino"),
                    tastoVerde, 15.75);
-    // In front of the other two, with only their leftmost 540 twips inside.
     scontoVal2 =
-        tastoAStato(Frame4, "scontoVal2", {3960, 1080, 4395, 1500}, QStringLiteral("SCONTO €"));
+        tastoAStato(Frame4, "scontoVal2", {2940, 0, 1560, 2040}, QStringLiteral("SCONTO €"));
     scontoPerc2 =
-        tastoAStato(Frame4, "scontoPerc2", {3960, 2580, 4395, 1500}, QStringLiteral("SCONTO %"));
-    // Their captions stand beyond the frame's edge: the part that shows
-    // carries the sign of the discount.
-    scontoVal2->setPicture(segnoAlBordo(QStringLiteral("€"), scontoVal2->size()));
-    scontoPerc2->setPicture(segnoAlBordo(QStringLiteral("%"), scontoPerc2->size()));
-    scontoVal2->raise();
-    scontoPerc2->raise();
+        tastoAStato(Frame4, "scontoPerc2", {2940, 2040, 1560, 2045}, QStringLiteral("SCONTO %"));
 }
 
 void ven02c::creaTotali() {

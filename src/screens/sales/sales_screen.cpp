@@ -18,6 +18,8 @@ namespace {
 
 const QString msgScontrinoAperto =
     QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
+constexpr int tastoInvio = 13;
+
 const QString msgScontrinoSospeso =
     QStringLiteral("ATTENZIONE!!! C'è uno scontrino sospeso. Chiudere prima il conto...");
 
@@ -123,10 +125,36 @@ void ven02c::Form_Unload(bool& cancel) {
     scaricaTastiere();
 }
 
+void ven02c::Form_KeyPress(int& KeyAscii) {
+    // A key that reaches the screen with no box to take it (the focus was
+    // taken from the code box by a frame that disabled it): a character or
+    // the Enter of a scanner goes to the code box; when the box cannot take
+    // it, the error tone at the code's Enter says that it was not read.
+    const int tasto = std::exchange(KeyAscii, 0);
+    if (tasto != tastoInvio && tasto < ' ')
+        return;
+    if (!codicePuoEntrare()) {
+        if (tasto == tastoInvio)
+            beepErrore();
+        return;
+    }
+    focusCodice();
+    forms::proteggi(this, [&] {
+        int carattere = tasto;
+        eanw_KeyPress(carattere);
+        if (carattere >= ' ')
+            eanw->setText(eanw->text() + QChar(carattere));
+    });
+}
+
+bool ven02c::codicePuoEntrare() const {
+    return eanw->isVisibleTo(this) && eanw->isEnabledTo(this) && isVisible();
+}
+
 void ven02c::focusCodice() {
     // Nothing happens when the box cannot take the focus (its frame hidden or
     // disabled).
-    if (eanw->isVisibleTo(this) && eanw->isEnabledTo(this) && isVisible())
+    if (codicePuoEntrare())
         eanw->setFocus();
 }
 
@@ -162,6 +190,7 @@ void ven02c::mostraHome() {
     nascondiRiquadri();
     funz->setVisible(true);
     indietro->setVisible(false);
+    focusCodice();
 }
 
 void ven02c::mostraFunzioni() {
@@ -176,6 +205,7 @@ void ven02c::mostraFunzioni() {
     nascondiRiquadri();
     funz->setVisible(false);
     indietro->setVisible(true);
+    focusCodice();
 }
 
 void ven02c::mostraPagamento() {
@@ -188,6 +218,7 @@ void ven02c::mostraPagamento() {
              {pagamento, true, true, 0, 0},
              {Frame4, true, true, 7500, 4500}});
     nascondiRiquadri();
+    focusCodice();
 }
 
 void ven02c::nascondiRiquadri() {

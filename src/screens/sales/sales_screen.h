@@ -337,6 +337,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& KeyAscii) override;
 
 private:
     // sales_layout.cpp
@@ -353,12 +354,14 @@ private:
     void creaInfo();
     void creaDescPrelievo();
     void collegaEventi();
+    void soloCaselleColFuoco();
 
     // sales_screen.cpp
     void leggiPermessi();
     void leggiRegole();
     void apriScanner();
     void focusCodice();
+    bool codicePuoEntrare() const;
     void mostraSopra(forms::Frame* frame, int left, int top);
     void nascondiRiquadri();
     // Back to the functions panel with the focus in the code box (the closing

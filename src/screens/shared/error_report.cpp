@@ -2,6 +2,7 @@
 
 #include "core/db/errore.h"
 #include "platform/forms/guard.h"
+#include "platform/system/log.h"
 #include "screens/shared/message_box.h"
 
 namespace orvella {
@@ -9,15 +10,25 @@ namespace orvella {
 namespace {
 
 void segnala(QWidget* owner, const std::exception& errore) {
-    if (const auto* archivio = dynamic_cast<const db::Errore*>(&errore)) {
-        mostraErrore(QStringLiteral("Errore nell'archivio: %1").arg(archivio->messaggio()), owner);
-        return;
-    }
-    mostraErrore(QStringLiteral("Errore del programma: %1").arg(QString::fromUtf8(errore.what())),
-                 owner);
+    mostraErrore(descriviErrore(errore), owner);
 }
 
 } // namespace
+
+QString descriviErrore(const std::exception& errore) {
+    // The operator reads what failed and what to do; the technical detail (the
+    // statement, the file, SQLite's code) goes to the log.
+    if (const auto* archivio = dynamic_cast<const db::Errore*>(&errore)) {
+        system::registra(QStringLiteral("errore nell'archivio (SQLite %1): %2")
+                             .arg(archivio->codiceSqlite())
+                             .arg(archivio->messaggio()));
+        return QStringLiteral("Errore nell'archivio: %1").arg(archivio->causa());
+    }
+    system::registra(
+        QStringLiteral("errore del programma: %1").arg(QString::fromUtf8(errore.what())));
+    return QStringLiteral("Errore del programma: l'operazione non è stata eseguita. Se si "
+                          "ripete, avvisare l'assistenza");
+}
 
 void installaSegnalazioneErrori() {
     forms::impostaSegnalatore(segnala);

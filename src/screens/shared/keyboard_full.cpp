@@ -133,8 +133,13 @@ tastiera::tastiera()
         for (int colonna = 0; colonna < quanti; ++colonna) {
             const int i = primo + colonna;
             // "invio" reaches the right edge, as the last key of the other rows.
-            const int width = i == invio ? 2 * larghezzaTasto : larghezzaTasto;
-            crea(i, colonne[std::size_t(colonna)], riga * altezzaTasto, width);
+            // Each key ends where the next column begins (the third column
+            // begins 10 twips early): keys meet, none covers its neighbour.
+            const std::size_t fine = std::size_t(colonna + (i == invio ? 2 : 1));
+            const int destra =
+                fine < colonne.size() ? colonne[fine] : colonne.back() + larghezzaTasto;
+            const int left = colonne[std::size_t(colonna)];
+            crea(i, left, riga * altezzaTasto, destra - left);
         }
     }
     const int fondo = 4 * altezzaTasto;

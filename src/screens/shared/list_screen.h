@@ -137,8 +137,8 @@ struct Elenco {
     QString domandaCancella; // CANCELLA's question
     RitornoDettaglio ritorno = RitornoDettaglio::RicaricaElenco;
     forms::Twips griglia{0, 1320, 11175, 5655};
-    forms::Twips su{11160, 1320, 750, 2775};
-    forms::Twips giu{11160, 4080, 750, 2895};
+    forms::Twips su{11160, 1320, 750, 2760};
+    forms::Twips giu{11160, 4080, 750, 2880};
     quint32 riposoRicerche = 0x00C0FFFF; // the colour chiaro gives the search boxes
     quint32 sfondo = 0x00F3E7BE;
 };

@@ -73,18 +73,22 @@ void main::Form_Load() {
     std::optional<shell::DatiSocieta> societa;
     records::DatiDirittiOperatore diritti; // none until the operator's row is read
     // One step: a database that fails is told once, and what follows it is
-    // not attempted (the till stays as it was, the keys closed).
+    // not attempted (the till stays as it was, the keys closed). The lamp
+    // shows the till open only when this load has marked it so: the record
+    // may still hold "A" from an earlier load.
+    bool aperta = false;
     forms::proteggi(this, [&] {
         db::Database& db = database();
         societa = shell::caricaImpostazioni(db);
         shell::leggiComunicazioni(db);
         shell::apriCassa(db);
+        aperta = true;
         diritti = shell::leggiDiritti(db, records::OperatoreCorrente.codcommesso);
     });
     Picture1->mostraSocieta(societa);
     Picture1->mostraData();
     Picture1->mostraOra();
-    if (records::ImpostazioniCassa.statocassa == "A") {
+    if (aperta && records::ImpostazioniCassa.statocassa == "A") {
         PannelloCassa::accendi(Picture1->pvo, QStringLiteral("CASSA APERTA"), coloreVerde);
     } else {
         PannelloCassa::accendi(Picture1->pvo, QStringLiteral("CASSA CHIUSA"), coloreRosso);

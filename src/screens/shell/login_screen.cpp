@@ -120,7 +120,7 @@ void com02::Form_Load() {
         // Nothing is created in the database's place: the list stays empty
         // and the operator is told as soon as the screen shows.
         db_.reset();
-        avvisoDatabase_ = errore.messaggio();
+        avvisoDatabase_ = descriviErrore(errore);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/records.h"
 #include "platform/forms/forms.h"
+#include "platform/system/log.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
 #include "screens/shell/archives_menu.h"
@@ -133,10 +134,11 @@ void aggSW::terminato(const shell::EsitoAggiornamento& esito) {
 }
 
 void aggSW::avviaScript(const QByteArray& impronta) {
-    QString errore; // names only the installation's own files; not shown
+    QString errore; // names only the installation's own files; for the log
     if (!shell::scriviScript(records::PercorsiCassa.dirCassa, errore) ||
         !shell::avviaScript(records::PercorsiCassa.dirCassa, records::PercorsiCassa.unita, impronta,
                             QCoreApplication::applicationPid(), errore)) {
+        system::registra(QStringLiteral("aggiornamento: script non avviato: %1").arg(errore));
         mostra(QString::fromUtf8(msgScriptNonAvviato));
         return;
     }

@@ -4,6 +4,7 @@
 // department key after a typed amount, RIPETI ULTIMO of a department sale).
 
 #include "sales/road/road_fixture.h"
+#include "support/log_reader.h"
 
 #include <functional>
 
@@ -61,7 +62,12 @@ TEST_F(RigaRifiutata, TheNextCodeIsAnArticleOnAnEmptyBox) {
             dialoghi.press("OK");
             c.entrata(s);
             ASSERT_EQ(dialoghi.seen().size(), 1);
-            EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
+            // The operator reads that nothing was recorded; the database's
+            // own words are for the log.
+            EXPECT_TRUE(dialoghi.seen()[0].texts.value(0).startsWith(
+                "ATTENZIONE!!! Errore nell'archivio: l'archivio ha rifiutato il dato"));
+            EXPECT_FALSE(dialoghi.seen()[0].texts.value(0).contains("disco pieno"));
+            EXPECT_TRUE(testoRegistro().contains("disco pieno"));
         }
         database()->exec("DROP TRIGGER rifiuta");
         EXPECT_EQ(righe().size(), primaDelRifiuto);

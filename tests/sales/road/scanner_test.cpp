@@ -1,6 +1,7 @@
 // The serial scanner on MSComm2, through a pseudo-terminal standing for the
-// scanner's port: a read counts only when it ends in CR, garbage is refused
-// like a typed code, and a read goes where the open frame wants it.
+// scanner's port: a read counts only when it ends in CR (one cut short sounds
+// the error tone), garbage is refused like a typed code, and a read goes
+// where the open frame wants it.
 
 #include "platform/serial/mscomm.h"
 #include "road_fixture.h"
@@ -44,17 +45,18 @@ TEST_F(Scanner, AReadCountsOnlyWhenItEndsInCarriageReturn) {
         QByteArray dati;
         const char* descrizione; // the line written, "" none
         bool rifiutato;          // the error tone and "1-Codice non trovato"
+        bool tono = rifiutato;   // the error tone
     } casi[] = {
         {"8001234000011\r", "SPAGHETTI 500G", false},
-        {"8001234000011", "", false},     // no CR: dropped whole
-        {"8001234000011\r\n", "", false}, // CR LF: dropped too
-        {"\r", "", false},                // blank: ignored
+        {"8001234000011", "", false, true},     // no CR: dropped whole, not silently
+        {"8001234000011\r\n", "", false, true}, // CR LF: dropped too
+        {"\r", "", false},                      // blank: ignored
         {"   \r", "", false},
-        {"\x01\x02ZZ\r", "", true},
-        {QByteArray(200, '9') + "\r", "", true},
-        {"%?*'_\r", "", true},
-        {"\xff\xfe\x80\r", "", true},
-        {"2000%10000000\r", "", true},
+        {"\x01\x02ZZ\r", "", true, true},
+        {QByteArray(200, '9') + "\r", "", true, true},
+        {"%?*'_\r", "", true, true},
+        {"\xff\xfe\x80\r", "", true, true},
+        {"2000%10000000\r", "", true, true},
         {"17\r", "CAFFE' ESPRESSO", false}, // the screen goes on selling
     };
     ven02c& s = apriConScanner();
@@ -74,7 +76,7 @@ TEST_F(Scanner, AReadCountsOnlyWhenItEndsInCarriageReturn) {
         } else {
             EXPECT_EQ(r.size(), prima);
         }
-        EXPECT_EQ(toni.toni, c.rifiutato ? toniErrore : QList<ToneRecorder::Tono>{});
+        EXPECT_EQ(toni.toni, c.tono ? toniErrore : QList<ToneRecorder::Tono>{});
         if (c.rifiutato) {
             EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), nonTrovato);
         }

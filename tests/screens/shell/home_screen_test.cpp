@@ -15,6 +15,7 @@
 #include "screens/shell/login_screen.h"
 #include "screens/shell/till_panels.h"
 #include "screens_fixture.h"
+#include "support/log_reader.h"
 #include "support/standin_programs.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
@@ -141,6 +142,26 @@ TEST_F(HomeTest, ANetworkPathFoundOnceIsKeptWhenTheNameIsLaterNull) {
     EXPECT_EQ(records::PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
 }
 
+TEST_F(HomeTest, ALoadWhoseDatabaseFailsShowsTheTillClosed) {
+    // An earlier load opened the till: the record in memory holds "A".
+    apri().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(records::ImpostazioniCassa.statocassa, "A");
+    db_.reset();
+    ASSERT_TRUE(QFile::rename(installazione_.percorsoDatabase(),
+                              installazione_.percorsoDatabase() + ".via"));
+
+    ModalHelper dialoghi;
+    dialoghi.press("OK");
+    main& home = apri();
+    dialoghi.verify();
+    EXPECT_EQ(home.Picture1->pvo->caption(), "CASSA CHIUSA")
+        << "the till was not marked open by this load";
+    EXPECT_EQ(home.Picture1->pvo->backColor(), coloreRosso);
+    ASSERT_TRUE(QFile::rename(installazione_.percorsoDatabase() + ".via",
+                              installazione_.percorsoDatabase()));
+}
+
 TEST_F(HomeTest, KeysFollowTheRightsAndAnOperatorWithoutARowGetsNone) {
     db_->exec("INSERT INTO commessi (codcommesso, dsccommesso, archivi, test_cassa) "
               "VALUES (5, 'MAGAZZINO', 1, 1)");
@@ -221,9 +242,15 @@ TEST_F(HomeTest, ATestDocumentThatCannotBeHandedOverIsToldWithItsCause) {
         const QString testo = visti[1].texts.value(0);
         EXPECT_TRUE(testo.startsWith("ATTENZIONE!!! Stampa di prova non riuscita: "))
             << testo.toStdString();
-        EXPECT_TRUE(
-            testo.contains(tipoporta == QLatin1String("1") ? "nessuna-porta" : "scontrino.tx"))
-            << testo.toStdString();
+        if (tipoporta == QLatin1String("1")) {
+            EXPECT_TRUE(testo.contains("nessuna-porta")) << testo.toStdString();
+        } else {
+            // The operator reads what failed; the file's path is in the log.
+            EXPECT_TRUE(testo.contains("il file dei comandi della stampante non si può scrivere"))
+                << testo.toStdString();
+            EXPECT_FALSE(testo.contains("scontrino.tx")) << testo.toStdString();
+            EXPECT_TRUE(testoRegistro().contains("scontrino.tx"));
+        }
         home.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -5,6 +5,7 @@
 #include "core/password/password.h"
 #include "platform/forms/forms.h"
 #include "platform/process/processes.h"
+#include "platform/system/log.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shell/archives_menu.h"
 #include "screens/shell/home_screen.h"
@@ -330,8 +331,13 @@ TEST_F(LoginTest, ADatabaseThatCannotOpenIsToldAndNothingTakesItsPlace) {
         dialoghi.verify();
         ASSERT_EQ(dialoghi.seen().size(), 1);
         const QString testo = dialoghi.seen()[0].texts.value(0);
-        EXPECT_TRUE(testo.startsWith("ATTENZIONE!!! ")) << testo.toStdString();
-        EXPECT_TRUE(testo.contains(database)) << testo.toStdString();
+        EXPECT_TRUE(testo.startsWith("ATTENZIONE!!! Errore nell'archivio: "))
+            << testo.toStdString();
+        // The operator reads the cause; the file's path is for the log.
+        EXPECT_FALSE(testo.contains(database)) << testo.toStdString();
+        QFile registro(system::percorsoRegistro());
+        ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(registro.readAll()).contains(database));
         EXPECT_EQ(login.DBCombo1->listCount(), 0);
         EXPECT_EQ(QFile::exists(database), cartella == &rovinato);
         EXPECT_EQ(leggiFile(database), prima);

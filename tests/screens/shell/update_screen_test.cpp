@@ -14,6 +14,7 @@
 #include "screens_fixture.h"
 #include "shell/update_script.h"
 #include "shell/update_signature.h"
+#include "support/log_reader.h"
 #include "support/loopback_socket.h"
 #include "support/update_packages.h"
 #include "support/wait_until.h"
@@ -332,6 +333,8 @@ TEST_F(AggiornamentoTest, AScriptThatCannotBeWrittenStopsTheUpdate) {
     EXPECT_TRUE(schermo.Command1->isEnabled());
     EXPECT_TRUE(script().isEmpty());
     EXPECT_EQ(fine.count(), 0);
+    EXPECT_TRUE(testoRegistro().contains("aggiornamento: script non avviato: "))
+        << "the maintainer finds why in the log";
 }
 
 // Neither the screen, nor the program's output, nor a file the update writes,

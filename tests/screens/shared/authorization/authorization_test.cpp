@@ -9,6 +9,7 @@
 #include "core/records/records.h"
 #include "screens/shared/authorization_dialog.h"
 #include "screens/shared/keyboard.h"
+#include "support/log_reader.h"
 #include "support/modal_helper.h"
 #include "support/temp_installation.h"
 
@@ -189,7 +190,11 @@ TEST_F(Autorizzazione, ADatabaseThatCannotBeReadGrantsNothing) {
         digita(w, "1234");
         dialogo(w).Command1->click();
         ASSERT_EQ(dialoghi.seen().size(), 2);
-        EXPECT_TRUE(dialoghi.seen().last().texts.join(" ").contains("mancante.mdb"));
+        // The operator reads the cause, the log names the file.
+        EXPECT_TRUE(dialoghi.seen().last().texts.join(" ").contains(
+            "Errore nell'archivio: l'archivio dei dati non si trova"));
+        EXPECT_FALSE(dialoghi.seen().last().texts.join(" ").contains("mancante.mdb"));
+        EXPECT_TRUE(test::testoRegistro().contains("mancante.mdb"));
         EXPECT_TRUE(w->isVisible());
         dialogo(w).Command2->click();
     });
