@@ -5,6 +5,7 @@
 #include "core/db/schema_names.h"
 #include "core/records/records.h"
 #include "printing/axon/axon_file.h"
+#include "shell/mailbox.h"
 
 #include <QVariantMap>
 
@@ -58,10 +59,11 @@ std::optional<DatiSocieta> caricaImpostazioni(db::Database& db) {
     records::ImpostazioniCassa.tipoporta =
         records::TipoPorta::daCampo(utente.campo(ut::tipoporta).variant());
     records::ImpostazioniCassa.dscutente = utente.campo(ut::dscutente).testo();
+    // A Null name leaves the path as it was; a blank one, or one that is not
+    // a plain host name, is no server.
     if (const db::Valore server = utente.campo(ut::nomedbrete); !server.isNull()) {
-        records::PercorsiCassa.dbRete = server.testo() + QStringLiteral("/cassa") +
-                                        QString::number(records::ImpostazioniCassa.nrcassa) +
-                                        QStringLiteral("/caselle.mdb");
+        records::PercorsiCassa.dbRete =
+            percorsoCaselle(server.testo(), records::ImpostazioniCassa.nrcassa);
     }
     return societaDi(utente);
 }

@@ -36,8 +36,9 @@ struct DatiSocieta {
 // The home screen's load of the till record: ImpostazioniCassa.codutente := 1
 // and portaStampante := 0; from the record (when there is one) tipo, codneg,
 // nrcassa, tastVirt, statocassa (unless Null), tipoporta (Null reads "1"),
-// dscutente, and PercorsiCassa.dbRete from nomedbrete (unless Null). Returns
-// the company data, nothing without a till record.
+// dscutente, and PercorsiCassa.dbRete from nomedbrete (unless Null: the
+// mailbox of shell/mailbox.h, empty for a blank name or one that is not a
+// plain host name). Returns the company data, nothing without a till record.
 std::optional<DatiSocieta> caricaImpostazioni(db::Database& db);
 
 // comunicazioni rows 1 to 5 into ImpostazioniCassa; a missing row leaves its

@@ -6,9 +6,11 @@
 //   dirCassa  unita followed by "/orvella/": the installation folder
 //   dbDati    dirCassa followed by "dati.mdb": every screen opens it
 //   fileAxon  dirCassa followed by "axon/scontrino.tx": the AXON command file
-//   dbRete    utenti.nomedbrete followed by "/cassa", the till number and
-//             "/caselle.mdb": this till's mailbox on the server; empty until a
-//             home screen load finds a server name that is not Null
+//   dbRete    this till's mailbox on the server: the network root, the server
+//             name utenti.nomedbrete, "/cassa", the till number and
+//             "/caselle.mdb" (shell/mailbox.h); empty until a home screen load
+//             finds a server name that is not Null, and for a blank name or one
+//             that is not a plain host name
 //
 // The login screen's load sets unita, dirCassa and dbDati; the home screen's
 // load sets all five. No other code writes them.

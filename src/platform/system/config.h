@@ -9,6 +9,8 @@
 //                                          commands for log off, shut down, power off
 //   [aggiornamento] server=, utente=, password=, cartella=, chiave_pubblica=
 //                                          the software update (key: Ed25519, hex)
+//   [rete]        radice=                  the folder the servers' shares are
+//                                          mounted in (default /mnt)
 
 #include <QString>
 #include <QStringList>

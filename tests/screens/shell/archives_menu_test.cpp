@@ -28,15 +28,16 @@ protected:
 };
 
 TEST_F(MenuTest, ShowsTheCompanyAndTheHomeScreensLampsAsTheyWereWhenItOpened) {
-    QTemporaryDir server;
-    db_->exec("UPDATE utenti SET nomedbrete = ?", {server.path()});
+    QTemporaryDir rete;
+    system::scriviConf("rete/radice", rete.path());
+    db_->exec("UPDATE utenti SET nomedbrete = 'negozio'");
     main& home = forms::schermo<main>();
     comeOperatore(2, "CASSIERE");
     home.show();
     ASSERT_EQ(home.Picture1->pvc->caption(), "NON COLLEGATA");
     // The network comes up after the home screen looked: the menu does not look again.
-    QDir().mkpath(server.filePath("cassa1"));
-    ASSERT_TRUE(installazione::creaCaselle(server.filePath("cassa1/caselle.mdb")).riuscito());
+    QDir().mkpath(rete.filePath("negozio/cassa1"));
+    ASSERT_TRUE(installazione::creaCaselle(rete.filePath("negozio/cassa1/caselle.mdb")).riuscito());
     db_->exec("UPDATE utenti SET indirizzo = 'VIA NUOVA 2'");
     system::impostaOrologio(momento().addSecs(60));
     mainA& menu = forms::schermo<mainA>();

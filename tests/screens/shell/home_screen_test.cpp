@@ -91,9 +91,12 @@ TEST_F(HomeTest, TheLoadReadsTheTillOpensItAndShowsItsState) {
 }
 
 TEST_F(HomeTest, TheTillRecordAndTheDeviceRowsAsTheyAre) {
-    QTemporaryDir server;
-    QDir().mkpath(server.filePath("cassa1"));
-    ASSERT_TRUE(installazione::creaCaselle(server.filePath("cassa1/caselle.mdb")).riuscito());
+    // The servers' shares are mounted in `rete`; the mailbox of till 1 on the
+    // server "negozio" is there. A path typed as the server's name names a
+    // mailbox too, but a name that is not a plain host name is no server.
+    QTemporaryDir rete;
+    QDir().mkpath(rete.filePath("negozio/cassa1"));
+    ASSERT_TRUE(installazione::creaCaselle(rete.filePath("negozio/cassa1/caselle.mdb")).riuscito());
     struct Caso {
         const char* modifica;
         db::Parametri valori;
@@ -102,8 +105,15 @@ TEST_F(HomeTest, TheTillRecordAndTheDeviceRowsAsTheyAre) {
     };
     const Caso casi[] = {
         {"UPDATE utenti SET tipoporta = NULL", {}, "tipoporta", "1"},
-        {"UPDATE utenti SET nomedbrete = ''", {}, "dbRete", "/cassa1/caselle.mdb"},
-        {"UPDATE utenti SET nomedbrete = ?", {server.path()}, "rete", "COLLEGATA"},
+        {"UPDATE utenti SET nomedbrete = ''", {}, "dbRete", ""},
+        {"UPDATE utenti SET nomedbrete = '   '", {}, "rete", "NON COLLEGATA"},
+        {"UPDATE utenti SET nomedbrete = 'negozio'", {}, "rete", "COLLEGATA"},
+        {"UPDATE utenti SET nomedbrete = ' negozio '",
+         {},
+         "dbRete",
+         rete.filePath("negozio/cassa1/caselle.mdb")},
+        {"UPDATE utenti SET nomedbrete = ?", {rete.filePath("negozio")}, "rete", "NON COLLEGATA"},
+        {"UPDATE utenti SET nomedbrete = '../rete/negozio'", {}, "dbRete", ""},
         {"UPDATE utenti SET nomedbrete = NULL", {}, "dbRete", ""},
         {"DELETE FROM comunicazioni WHERE codCom = 1", {}, "portaStampante", "0"},
         {"UPDATE comunicazioni SET param1 = 'S' WHERE codCom = 2", {}, "scannerSeriale", "1"},
@@ -112,6 +122,7 @@ TEST_F(HomeTest, TheTillRecordAndTheDeviceRowsAsTheyAre) {
     for (const Caso& caso : casi) {
         InstallazioneTemporanea propria(true);
         QDir::setCurrent(propria.cartella());
+        system::scriviConf("rete/radice", rete.path());
         db_ = db::Database::apri(propria.percorsoDatabase());
         db_->exec(caso.modifica, caso.valori);
         records::azzeraRecord();
@@ -132,14 +143,19 @@ TEST_F(HomeTest, TheTillRecordAndTheDeviceRowsAsTheyAre) {
     }
 }
 
-TEST_F(HomeTest, ANetworkPathFoundOnceIsKeptWhenTheNameIsLaterNull) {
-    db_->exec("UPDATE utenti SET nomedbrete = '/srv/negozio'");
+TEST_F(HomeTest, ANetworkPathFoundOnceIsKeptWhenTheNameIsLaterNullAndDroppedWhenBlank) {
+    system::scriviConf("rete/radice", "/srv");
+    db_->exec("UPDATE utenti SET nomedbrete = 'negozio'");
     apri().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(records::PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
     db_->exec("UPDATE utenti SET nomedbrete = NULL");
-    apri();
+    apri().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(records::PercorsiCassa.dbRete, "/srv/negozio/cassa1/caselle.mdb");
+    db_->exec("UPDATE utenti SET nomedbrete = ''");
+    apri();
+    EXPECT_TRUE(records::PercorsiCassa.dbRete.isEmpty()) << "a blank name is no server";
 }
 
 TEST_F(HomeTest, ALoadWhoseDatabaseFailsShowsTheTillClosed) {
