@@ -13,6 +13,7 @@
 #include "screens/shell/archives_menu.h"
 #include "screens/shell/home_screen.h"
 #include "screens/shell/login_screen.h"
+#include "settings_shots.h"
 #include "update_shots.h"
 
 #include <QCoreApplication>
@@ -135,6 +136,18 @@ bool drawArchives(const QString& variant, const QString& file) {
     return save(&menu, file);
 }
 
+// An archive screen, drawn as the supervisor opens it from the home screen.
+std::function<bool(const QString&, const QString&)>
+overTheHomeScreen(bool (*draw)(const QString&, const QString&)) {
+    return [draw](const QString& variant, const QString& file) {
+        if (!demoInstallation())
+            return false;
+        logIn(QStringLiteral("supervisore"));
+        forms::schermo<main>().show();
+        return draw(variant, file);
+    };
+}
+
 // ---- the supervisor authorisation and the on-screen keyboards
 bool drawAuthorisation(const QString& variant, const QString& file) {
     return saveModal(
@@ -197,6 +210,8 @@ const QList<Entry>& entries() {
          [](const QString& variant, const QString& file) {
              return demoInstallation() && drawUpdate(variant, file);
          }},
+        {QStringLiteral("ute01"), tillSettingsVariants(), overTheHomeScreen(drawTillSettings)},
+        {QStringLiteral("info01"), generalDataVariants(), overTheHomeScreen(drawGeneralData)},
         {QStringLiteral("autorizza01"),
          {QStringLiteral("empty"), QStringLiteral("typed")},
          drawAuthorisation},

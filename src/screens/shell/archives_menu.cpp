@@ -6,6 +6,8 @@
 #include "platform/system/clock.h"
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_list_screen.h"
+#include "screens/settings/general_data_screen.h"
+#include "screens/settings/till_settings_screen.h"
 #include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shell/home_screen.h"
@@ -38,14 +40,25 @@ void mostraOfferte() {}   // off01, the offer list
 void mostraAliquote() {   // iva01, the VAT-rate list
     mostraSopra<iva01>();
 }
-void mostraDatiGenerali() {} // info01, the general data
+void mostraDatiGenerali() { // info01, the general data
+    mostraSopra<info01>();
+}
 // aggSW, the software update.
 void mostraAggiornamento() {
     forms::schermo<aggSW>().show();
 }
-// ute01, the company and till settings: true once it is shown.
+// ute01, the company and till settings: true once it is shown. Left, it
+// brings back the home screen, loaded afresh: its load reads the settings
+// stored meanwhile into ImpostazioniCassa.
 bool mostraImpostazioni() {
-    return false;
+    ute01& impostazioni = forms::schermo<ute01>();
+    impostazioni.setRitorno([] {
+        if (forms::formCaricato<main>())
+            forms::schermo<main>().unload();
+        forms::schermo<main>().show();
+    });
+    impostazioni.show();
+    return impostazioni.isLoaded() && !impostazioni.isUnloaded();
 }
 
 struct Tasto {

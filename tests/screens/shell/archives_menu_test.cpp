@@ -91,9 +91,9 @@ TEST_F(MenuTest, ClientiStartsWithNoCustomerAndUscitaUncoversTheHomeScreen) {
     menu.clienti->click();
     EXPECT_EQ(records::SelezioneCorrente.codcliente, 0);
     // The screens of the other keys come later; until then their keys change
-    // nothing (SOCIETA' does not close the till without its settings screen).
-    for (MyCommandButton* k : {menu.articoli, menu.offerte, menu.reparti, menu.iva, menu.operatori,
-                               menu.societa, menu.ristampa, menu.aggiorna})
+    // nothing. (SOCIETA' and DATI GENERALI open theirs: tests/screens/settings.)
+    for (MyCommandButton* k :
+         {menu.articoli, menu.offerte, menu.reparti, menu.iva, menu.operatori, menu.aggiorna})
         k->click();
     EXPECT_TRUE(forms::formCaricato<main>());
     EXPECT_EQ(valore("SELECT statocassa FROM utenti"), "A");
