@@ -95,6 +95,10 @@ bool Istruzione::passo() {
     return false;
 }
 
+void Istruzione::ricomincia() {
+    termina();
+}
+
 bool Istruzione::soloLettura() const {
     return sqlite3_stmt_readonly(st_) != 0;
 }

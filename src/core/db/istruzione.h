@@ -47,6 +47,8 @@ public:
     // One step: true when a row is ready, false when the statement is done.
     // An SQLite error becomes an Errore.
     bool passo();
+    // Puts the statement back before its first row, keeping its bindings.
+    void ricomincia();
 
     // The statement changes nothing (a SELECT, most PRAGMAs).
     bool soloLettura() const;

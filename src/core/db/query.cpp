@@ -10,8 +10,20 @@ Query::Query(Database& db, std::string_view sql, const Parametri& parametri)
 }
 
 bool Query::next() {
+    // SQLite would start a finished statement over on the next step: a read
+    // that is over stays over.
+    if (finita_) {
+        return false;
+    }
     suRiga_ = st_.passo();
+    finita_ = !suRiga_;
     return suRiga_;
+}
+
+void Query::riesegui() {
+    st_.ricomincia();
+    suRiga_ = false;
+    finita_ = false;
 }
 
 int Query::numeroCampi() const {

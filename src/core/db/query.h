@@ -20,8 +20,11 @@ class Query {
 public:
     Query(Database& db, std::string_view sql, const Parametri& parametri = {});
 
-    // Moves to the next row; false when there is none (the read is then over).
+    // Moves to the next row; false when there is none. The read is then over:
+    // every later call returns false too, until riesegui() runs it again.
     bool next();
+    // Runs the query again from its first row, with the same values.
+    void riesegui();
 
     int numeroCampi() const;
     QString nomeCampo(int posizione) const;
@@ -34,6 +37,7 @@ public:
 private:
     Istruzione st_;
     bool suRiga_ = false;
+    bool finita_ = false;
 };
 
 } // namespace orvella::db

@@ -255,6 +255,29 @@ TEST_F(DatabaseTest, QueryReadsRowsByPositionAndName) {
     EXPECT_EQ(db->exec("SELECT * FROM codean"), 0);
 }
 
+TEST_F(DatabaseTest, AFinishedQueryStaysFinishedUntilItRunsAgain) {
+    auto db = nuovo(schemaArticoli);
+    db->exec("INSERT INTO codean VALUES ('1', 'a', 1, 1), ('2', 'b', 1, 1)");
+    Query q(*db, "SELECT eanare FROM codean WHERE codrep = ? ORDER BY eanare", {1});
+    ASSERT_TRUE(q.next());
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.valore(0).testo(), "2");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(q.next()) << "call " << i << " after the end";
+        EXPECT_THROW(q.valore(0), Errore);
+    }
+    q.riesegui();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.valore(0).testo(), "1");
+    q.riesegui(); // in the middle of the read: from the start again
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.valore(0).testo(), "1");
+
+    Query vuota(*db, "SELECT eanare FROM codean WHERE codrep = ?", {9});
+    EXPECT_FALSE(vuota.next());
+    EXPECT_FALSE(vuota.next());
+}
+
 TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {
     auto db = nuovo("CREATE TABLE t (x INTEGER);");
     auto righe = [&] {

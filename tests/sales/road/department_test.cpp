@@ -87,8 +87,10 @@ TEST_F(Reparti, ThePluKeysPageThroughTheDepartmentsArticles) {
     EXPECT_EQ(s.plu[2].tag(), "0000000000093");
     EXPECT_EQ(s.plu[3].caption(), QString::fromUtf8("CAFFE' D'O € 1,30"));
     EXPECT_EQ(s.plu[14].caption(), QString::fromUtf8("TRAMEZZINO € 2,50"));
-    EXPECT_EQ(s.plu[15].caption(), "");
-    EXPECT_EQ(s.plu[15].tag(), "");
+    for (int i = 15; i <= 31; ++i) { // every key after the last article is empty
+        EXPECT_EQ(s.plu[i].caption(), "") << i;
+        EXPECT_EQ(s.plu[i].tag(), "") << i;
+    }
     for (int i : {1, 2, 20, 32})
         EXPECT_EQ(s.plu[i].backColor(), 0x7C7CFFu) << i;
     EXPECT_EQ(s.rep[1].caption(), "BAR");
@@ -116,9 +118,15 @@ TEST_F(Reparti, ThePluKeysPageThroughTheDepartmentsArticles) {
     s.plu[32].click();
     EXPECT_EQ(s.paginaPlu, 1);
     EXPECT_EQ(s.plu[2].tag(), "8001234000165"); // SETTIMANALE DI ENIGMISTICA
-    EXPECT_EQ(s.plu[3].caption(), "");
+    for (int i = 3; i <= 31; ++i) {
+        EXPECT_EQ(s.plu[i].caption(), "") << i;
+        EXPECT_EQ(s.plu[i].tag(), "") << i;
+    }
     s.plu[32].click();
-    EXPECT_EQ(s.plu[2].caption(), "");
+    for (int i = 2; i <= 31; ++i) {
+        EXPECT_EQ(s.plu[i].caption(), "") << i;
+        EXPECT_EQ(s.plu[i].tag(), "") << i;
+    }
     s.plu[1].click();
     s.plu[1].click();
     EXPECT_EQ(s.paginaPlu, 0);
