@@ -61,9 +61,9 @@ bool codiceInterno(const QString& ean) {
     return ean.size() == 13 && ean.startsWith(u'2');
 }
 
-bool codiceAcconto(const QString& ean) {
+bool codiceAcconto(const QString& ean, int tipart) {
     const QString codice = ean.trimmed();
-    return codice.size() == 13 && codice.startsWith(u'9');
+    return tipart == tipartAcconto && codice.size() == 13 && codice.startsWith(u'9');
 }
 
 std::optional<std::int64_t> prezzoNelCodice(const QString& ean) {

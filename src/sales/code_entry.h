@@ -48,8 +48,11 @@ CodiceConQuantita dividiCodice(const QString& testo);
 
 // An in-store code: 13 characters beginning with "2".
 bool codiceInterno(const QString& ean);
-// A deposit voucher: 13 characters once trimmed, beginning with "9".
-bool codiceAcconto(const QString& ean);
+// A deposit voucher: 13 characters once trimmed, beginning with "9", of an
+// article whose type is the deposit-voucher type. Books (978, 979), the press
+// (977) and many imported goods have codes beginning with 9 too: they are
+// ordinary articles.
+bool codiceAcconto(const QString& ean, int tipart);
 // The price a weighed article's in-store code carries in characters 8 to 12,
 // in cents; none when those five are not all digits.
 std::optional<std::int64_t> prezzoNelCodice(const QString& ean);
@@ -83,8 +86,10 @@ struct ArticoloDelCodice {
 };
 std::optional<ArticoloDelCodice> leggiArticolo(db::Database& db, const Chiave& chiave);
 
-// The article type of a gift paid with loyalty points, of a weighed article.
+// The article type of a gift paid with loyalty points, of a deposit voucher
+// ("Acconti"), of a weighed article.
 inline constexpr int tipartRegalo = 2;
+inline constexpr int tipartAcconto = 3;
 inline constexpr int tipartPeso = 5;
 
 // The points an article line takes from the card: a gift costs its points

@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "core/db/transazione.h"
 #include "core/records/line_kinds.h"
+#include "sales/code_entry.h"
 
 #include <vector>
 
@@ -33,7 +34,9 @@ void aggiornaGiacenze(db::Database& db, int bannoc, int bnumer) {
                     " WHERE eanare = ?2",
                     {riga.quantita, riga.codice});
         else if (riga.tipo == records::TipoRecord::rigaAcconto)
-            db.exec("DELETE FROM codean WHERE eanare = ?", {riga.codice});
+            // A redeemed voucher is used up; only a voucher's row ever goes.
+            db.exec("DELETE FROM codean WHERE eanare = ? AND tipart = ?",
+                    {riga.codice, tipartAcconto});
     }
     transazione.commit();
 }

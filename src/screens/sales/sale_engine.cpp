@@ -38,6 +38,7 @@ void ven02c::carica() {
         records::RigaCorrente.eanrig = QString();
     });
     int offerta = 0;
+    int tipart = 0;
     bool trovato = false;
 
     // The first line of a receipt: counts left under its number are stale.
@@ -51,7 +52,7 @@ void ven02c::carica() {
         if (!codice.isEmpty() &&
             codean->findFirst(chiave.condizione(a::eanare), chiave.parametri())) {
             const QString descrizione = codean->testo(a::desart);
-            const int tipart = static_cast<int>(codean->intero(a::tipart));
+            tipart = static_cast<int>(codean->intero(a::tipart));
             std::optional<std::int64_t> prezzo = codean->centesimi(a::przpub);
             if (chiave.interno && tipart == sales::tipartPeso)
                 prezzo = sales::prezzoNelCodice(codice); // the weighed piece's price
@@ -95,7 +96,7 @@ void ven02c::carica() {
             applicaPrezzoOfferta(offerta, adesso);
         // 5. A deposit voucher is written as such.
         if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaArticolo &&
-            sales::codiceAcconto(codice)) {
+            sales::codiceAcconto(codice, tipart)) {
             sales::Ripristina tipo(records::RigaCorrente.tiporecord);
             records::RigaCorrente.tiporecord = records::TipoRecord::rigaAcconto;
             movim();

@@ -42,8 +42,10 @@ TEST(RegoleCodice, InStoreVoucherAndWeighedPriceAreReadFromTheCode) {
     EXPECT_TRUE(codiceInterno("2000010012503"));
     EXPECT_FALSE(codiceInterno("0000000000017"));
     EXPECT_FALSE(codiceInterno("200001001250")); // 12 characters
-    EXPECT_TRUE(codiceAcconto(" 9000000000100 "));
-    EXPECT_FALSE(codiceAcconto("0900000000010"));
+    EXPECT_TRUE(codiceAcconto(" 9000000000100 ", tipartAcconto));
+    EXPECT_FALSE(codiceAcconto("0900000000010", tipartAcconto));
+    for (int tipart : {0, 1, tipartRegalo, 4, tipartPeso}) // a book, a magazine, a drink
+        EXPECT_FALSE(codiceAcconto("9788800000019", tipart)) << tipart;
     EXPECT_EQ(prezzoNelCodice("2000010012503"), 1250);
     EXPECT_EQ(prezzoNelCodice("2000010000003"), 0);
     EXPECT_EQ(prezzoNelCodice("2000010A12503"), std::nullopt);
