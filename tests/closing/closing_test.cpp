@@ -15,6 +15,9 @@
 #include "support/test_printer.h"
 #include "support/wait_until.h"
 
+#include <functional>
+#include <sqlite3.h>
+
 namespace orvella::test {
 namespace {
 
@@ -225,6 +228,7 @@ TEST_F(Chiusura, ADatabaseFailureInTheMiddleLeavesTheReceiptOpenAsItWas) {
     db_->exec("CREATE TRIGGER guasto BEFORE UPDATE ON commessi"
               " BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
     paga(s, {.contanti = 2000});
+    s.restow->setCaption(QStringLiteral("2,20")); // the change, as the tender key shows it
     s.rw->setText(QStringLiteral("x"));
     {
         ModalHelper dialoghi;
@@ -314,6 +318,126 @@ TEST_F(ChiusuraStampata, APrintThatCannotBeSentIsToldWithItsCauseAndTheReceiptSt
     EXPECT_EQ(righeComeTesto(*db_, numero, true), "13:1208 17:1208");
     EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bflag3 <> 'S'").intero(), 0);
     EXPECT_EQ(bnumer(), numero + 1);
+}
+
+// Another program holding a write lock on the database (BEGIN IMMEDIATE)
+// for as long as this lives, or until it is let go.
+class BloccoScrittura {
+public:
+    explicit BloccoScrittura(const QString& percorso) {
+        EXPECT_EQ(sqlite3_open(percorso.toUtf8().constData(), &conn_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(conn_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~BloccoScrittura() { rilascia(); }
+    BloccoScrittura(const BloccoScrittura&) = delete;
+    BloccoScrittura& operator=(const BloccoScrittura&) = delete;
+    void rilascia() {
+        if (conn_)
+            sqlite3_close_v2(conn_); // the open transaction rolls back
+        conn_ = nullptr;
+    }
+
+private:
+    sqlite3* conn_ = nullptr;
+};
+
+class ChiusuraBloccata : public ChiusuraStampata {
+protected:
+    void SetUp() override {
+        ChiusuraStampata::SetUp();
+        // The till's connection, opened anew, waits only a short while for a lock.
+        db_.reset();
+        db_ = db::Database::apri(percorso(), {.attesaMs = 200});
+    }
+    QString percorso() const { return installazione_->percorsoDatabase(); }
+};
+
+TEST_F(ChiusuraBloccata, ACloseMeetingALockChangesNothingAndClosesOnceWhenTheLockIsGone) {
+    const auto pannello = [](const char* importo, forms::MyCommandButton* ven02c::*tasto) {
+        return [=](ven02c& s) {
+            s.pagam->click();
+            QTest::keyClicks(s.eanw, QString::fromLatin1(importo));
+            (s.*tasto)->click();
+        };
+    };
+    struct Caso {
+        const char* caso;
+        std::function<void(ven02c&)> prepara; // the payment typed before the key
+        forms::MyCommandButton* ven02c::*chiude;
+        const char* righe;   // the closing lines afterwards
+        std::int64_t pagato; // what the printer receives as paid
+    } casi[] = {
+        {"CONTANTI", [](ven02c&) {}, &ven02c::contw, "13:1208 17:1208", 1208},
+        {"Stampa Scontrino on the payment panel", pannello("2000", &ven02c::pagCon),
+         &ven02c::stampa, "13:1208 17:2000 18:792", 2000},
+        {"a card, no drawer", pannello("1208", &ven02c::pagCar), &ven02c::stampa, "13:1208 15:1208",
+         1208},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ven02c& s = dueArticoli();
+        const int numero = bnumer();
+        // What the screen shows before the key.
+        const auto schermo = [&] {
+            QStringList t;
+            for (int r = 0; r < s.flex1->rows(); ++r)
+                for (int k = 0; k < s.flex1->cols(); ++k)
+                    t << s.flex1->textMatrix(r, k);
+            for (forms::MyCommandButton* k :
+                 {s.tot2w, s.bancow, s.cartew, s.ticketw, s.riticketw, s.contaw, s.restow})
+                t << k->caption();
+            t << s.totcow->text() << s.rw->text() << s.caption()
+              << (s.pagamento->isVisible() ? "pagamento" : "home");
+            return t.join(u'|').toStdString();
+        };
+        const auto contenuto = [&] {
+            return db_->valore("SELECT group_concat(x, ' ') FROM (SELECT tiporecord || ':' ||"
+                               " totrig || bflag3 AS x FROM movimenti ORDER BY rowid)")
+                       .testo() +
+                   db_->valore("SELECT group_concat(incasso) FROM reparti").testo() +
+                   db_->valore("SELECT group_concat(tot_incasso) FROM commessi").testo();
+        };
+        c.prepara(s);
+        {
+            BloccoScrittura blocco(percorso());
+            const QString dbPrima = contenuto();
+            const std::string prima = schermo();
+            for (int pressione = 1; pressione <= 2; ++pressione) {
+                SCOPED_TRACE(pressione);
+                ModalHelper dialoghi;
+                dialoghi.press("OK");
+                (s.*c.chiude)->click();
+                ASSERT_EQ(dialoghi.seen().size(), 1) << "one error box";
+                EXPECT_TRUE(
+                    dialoghi.seen()[0].texts.value(0).contains("occupato da un altro programma"));
+                EXPECT_EQ(schermo(), prima) << "the screen as before the key";
+                EXPECT_EQ(bnumer(), numero);
+                EXPECT_EQ(contenuto(), dbPrima);
+            }
+            EXPECT_EQ(s.flex1->textMatrix(1, 4), "8,90") << "the grid's prices as sold";
+            EXPECT_EQ(s.totcow->text(), "12,08");
+        }
+        EXPECT_TRUE(analizzaFlusso(stampante_.ricevuti()).scontrini.isEmpty()) << "no print";
+
+        // The lock is gone: one press closes, posts and prints it once.
+        ModalHelper nessunDialogo;
+        (s.*c.chiude)->click();
+        EXPECT_EQ(righeComeTesto(*db_, numero, true), c.righe);
+        EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bnumer = ? AND bflag3 = 'P'",
+                              {numero})
+                      .intero(),
+                  0);
+        EXPECT_EQ(bnumer(), numero + 1);
+        ASSERT_TRUE(attendiFinche(
+            [&] { return analizzaFlusso(stampante_.ricevuti()).scontrini.value(0).chiuso; }));
+        const FlussoStampante f = analizzaFlusso(stampante_.ricevuti());
+        EXPECT_EQ(f.scontrini.size(), 1) << "printed once";
+        EXPECT_EQ(f.scontrini.value(0).totale, 1208);
+        EXPECT_EQ(f.scontrini.value(0).pagato, c.pagato);
+        chiudi();
+    }
+    EXPECT_EQ(db_->valore("SELECT tot_scontrini FROM commessi WHERE codcommesso = 2").intero(), 3)
+        << "each receipt posted once";
 }
 
 } // namespace

@@ -119,19 +119,20 @@ bool ven02c::pagaCon(forms::MyCommandButton* caption) {
 void ven02c::contw_Click() {
     if (totaleNullo())
         return;
-    stampa_Click();
+    pagaEChiudi(statoPagamento());
 }
 
 void ven02c::tickw_Click() {
     if (totaleNullo())
         return;
+    const StatoPagamento prima = statoPagamento();
     // A ticket amount refused (or not typed) stops here: the receipt is not
     // closed in notes and coins instead.
     if (!pagaCon(ticketw))
         return;
     // Notes and coins for what the tickets leave due; nothing when they cover it.
     pagaCon(contaw);
-    stampa_Click();
+    pagaEChiudi(prima);
 }
 
 void ven02c::pagam_Click() {

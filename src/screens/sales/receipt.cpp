@@ -240,6 +240,13 @@ void ven02c::calcolo_numero() {
 }
 
 void ven02c::leggo_scontrino() {
+    const int righe = mostraScontrino();
+    records::ScontrinoCorrente.statoscontrino = (righe == 0 || inCorso.vistaUltimo) ? "C" : "A";
+    salvaStatoScontrino();
+    associaTessera(inCorso.tesseraScontrino.testo());
+}
+
+int ven02c::mostraScontrino() {
     const int bnumer = records::ScontrinoCorrente.bnumer;
     const int bannoc = records::ImpostazioniCassa.bannoc;
     sales::impostaQuery(StatoElenco, bnumer, bannoc);
@@ -259,15 +266,11 @@ void ven02c::leggo_scontrino() {
     else
         limiteGriglia.reset();
     aggiornaGriglia();
-
-    records::ScontrinoCorrente.statoscontrino =
-        (letto.righe == 0 || inCorso.vistaUltimo) ? "C" : "A";
-    salvaStatoScontrino();
     records::ScontrinoCorrente.bns = letto.righe + 1;
 
     vedo();
     caltot();
-    associaTessera(inCorso.tesseraScontrino.testo());
+    return letto.righe;
 }
 
 } // namespace orvella

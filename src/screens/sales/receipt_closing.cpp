@@ -8,7 +8,9 @@
 // totals and the start of the next receipt. Only once that is committed is
 // the receipt printed. So a failure
 // before the commit (or the program stopped at any moment) leaves the receipt
-// open exactly as it was, to be closed again later; and a committed receipt
+// open exactly as it was, to be closed again later (the screen is put back as
+// it was before the key without writing anything: the failure may be a lock
+// that another program holds); and a committed receipt
 // is never taken up again, so nothing is ever posted twice. A print that
 // could not be sent is told to the operator with its cause; the receipt stays
 // closed and GESTIONE PROBLEMI reprints it.
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace orvella {
 
@@ -51,6 +54,18 @@ int entroInt(std::int64_t valore) {
 } // namespace
 
 void ven02c::stampa_Click() {
+    pagaEChiudi(statoPagamento());
+}
+
+ven02c::StatoPagamento ven02c::statoPagamento() const {
+    StatoPagamento stato;
+    for (forms::MyCommandButton* k : {tot2w, bancow, cartew, ticketw, riticketw, contaw, restow})
+        stato.captions.emplace_back(k, k->caption());
+    stato.resto = rw->text();
+    return stato;
+}
+
+void ven02c::pagaEChiudi(const StatoPagamento& prima) {
     // At most two presses of the Contanti key: a typed amount it refuses is
     // cleared, so the second pays what is due.
     for (int pressioni = 0;; ++pressioni) {
@@ -86,12 +101,12 @@ void ven02c::stampa_Click() {
             focusCodice();
             return;
         }
-        chiudiScontrino(p);
+        chiudiScontrino(p, prima);
         return;
     }
 }
 
-void ven02c::chiudiScontrino(const closing::Pagamento& p) {
+void ven02c::chiudiScontrino(const closing::Pagamento& p, const StatoPagamento& prima) {
     const closing::DatiChiusura dati{
         .scontrino = {records::ImpostazioniCassa.bannoc, records::ScontrinoCorrente.bnumer},
         .progressivo = records::ScontrinoCorrente.progressivo,
@@ -102,16 +117,24 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
         .pagamento = p,
         .adesso = system::adesso()};
 
-    // What a failure before the commit puts back.
+    // What a failure before the commit puts back: the screen exactly as it
+    // was before the key, restored without writing anything (the database may
+    // be the very thing that failed, e.g. locked by another program).
     const records::DatiRigaCorrente rigaPrima = records::RigaCorrente;
-    const int ultimoPrima = records::ScontrinoCorrente.ultimoScontrino;
+    const records::DatiScontrinoCorrente scontrinoPrima = records::ScontrinoCorrente;
+    const int clientePrima = records::SelezioneCorrente.codcliente;
+    const ScontrinoInCorso inCorsoPrima = inCorso;
+    const bool scontabilePrima = rigaScontabile;
     const bool suPagamento = pagamento->isVisible();
-    const std::pair<forms::MyCommandButton*, QString> captions[] = {
-        {tot2w, tot2w->caption()},         {bancow, bancow->caption()},
-        {cartew, cartew->caption()},       {ticketw, ticketw->caption()},
-        {riticketw, riticketw->caption()}, {contaw, contaw->caption()},
-        {restow, restow->caption()}};
-    const QString restoPrima = rw->text();
+    const bool invioPrima = ci->isEnabled();
+    struct StatoTasto {
+        forms::MyCommandButton* tasto;
+        bool premuto, abilitato;
+    };
+    std::vector<StatoTasto> tasti;
+    for (forms::MyCommandButton* k :
+         {ultSco, fondo, versamento, prelievo, scontoPerc1, scontoVal1, scontoPerc2, scontoVal2})
+        tasti.push_back({k, k->isLatched(), k->isEnabled()});
 
     closing::EsitoChiusura esito;
     try {
@@ -128,18 +151,26 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p) {
     } catch (const db::Errore&) {
         // Nothing of the close was kept: the receipt is open as it was.
         records::RigaCorrente = rigaPrima;
-        records::ScontrinoCorrente.bnumer = dati.scontrino.bnumer;
-        records::ScontrinoCorrente.progressivo = dati.progressivo;
-        records::ScontrinoCorrente.ultimoScontrino = ultimoPrima;
-        forms::proteggi(this, [this] { leggo_scontrino(); });
-        for (const auto& [k, testo] : captions)
-            k->setCaption(testo);
-        rw->setText(restoPrima);
-        if (suPagamento) {
-            mostraPagamento();
-            ci->setEnabled(false);
+        records::ScontrinoCorrente = scontrinoPrima;
+        records::SelezioneCorrente.codcliente = clientePrima;
+        inCorso = inCorsoPrima;
+        rigaScontabile = scontabilePrima;
+        forms::proteggi(this, [this] { mostraScontrino(); });
+        records::ScontrinoCorrente = scontrinoPrima;
+        aggiornaCaption();
+        for (const StatoTasto& t : tasti) {
+            t.tasto->setLatched(t.premuto);
+            t.tasto->setEnabled(t.abilitato);
         }
-        throw; // the handler's guard tells the operator why
+        for (const auto& [k, testo] : prima.captions)
+            k->setCaption(testo);
+        rw->setText(prima.resto);
+        if (suPagamento)
+            mostraPagamento();
+        else
+            mostraHome();
+        ci->setEnabled(invioPrima);
+        throw; // the handler's guard tells the operator why, once
     }
 
     if (esito.punti)

@@ -128,6 +128,10 @@ public:
     void rinumeraRighe();
     void calcolo_numero();
     void leggo_scontrino();
+    // The part of leggo_scontrino that only reads: the grid, the line count
+    // and the total of the receipt as the journal holds it; nothing is written.
+    // The number of its lines.
+    int mostraScontrino();
     // The receipt the screen starts with: bnumer 0, calcolo_numero (a pending
     // receipt is resumed), azzeraScontrino, leggo_scontrino.
     void ricominciaScontrino();
@@ -439,8 +443,17 @@ private:
     // The steps of the tender key whose amount caption is `caption`; false
     // when the key recorded nothing.
     bool pagaCon(forms::MyCommandButton* caption);
+    // The payment panel's amount captions and the change box as they stand,
+    // put back as they were before the key when a close fails.
+    struct StatoPagamento {
+        std::vector<std::pair<forms::MyCommandButton*, QString>> captions;
+        QString resto; // rw
+    };
+    StatoPagamento statoPagamento() const;
+    // "Stampa Scontrino" from the panel as it was before the key (`prima`).
+    void pagaEChiudi(const StatoPagamento& prima);
     // The close of a receipt whose payment covers it.
-    void chiudiScontrino(const closing::Pagamento& pagamento);
+    void chiudiScontrino(const closing::Pagamento& pagamento, const StatoPagamento& prima);
 
     // closing/discounts.cpp
     void scontoPerc1_Click();
