@@ -341,4 +341,5 @@ CREATE TABLE venmo (
     numcassa    INTEGER
 );
 CREATE INDEX venmo_progressivo ON venmo (bdator, progressivo, bns);
+CREATE INDEX venmo_scontrino ON venmo (bannoc, bnumer, bns);
 CREATE INDEX venmo_tipo ON venmo (tiporecord, bdator);

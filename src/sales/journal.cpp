@@ -52,6 +52,17 @@ int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga) {
         db->valore("SELECT max(bns) FROM movimenti WHERE bnumer = ? AND bannoc = ?",
                    {riga.bnumer, riga.bannoc});
     riga.bns = ultima.isNull() ? 1 : static_cast<int>(ultima.intero()) + 1;
+    if (!ultima.isNull()) {
+        db::Query prima(*db,
+                        "SELECT bdator, progressivo FROM movimenti WHERE bnumer = ? AND bannoc = ?"
+                        " ORDER BY bns LIMIT 1",
+                        {riga.bnumer, riga.bannoc});
+        if (prima.next()) {
+            if (const QDate giorno = prima.valore(0).data(); giorno.isValid())
+                riga.bdator = giorno;
+            riga.progressivo = static_cast<int>(prima.valore(1).intero());
+        }
+    }
 
     db::Recordset righe(db, {.nome = m::tabella,
                              .dove = "bnumer = ? AND bannoc = ?",
@@ -116,19 +127,31 @@ TotaleScontrino totaleScontrino(db::Database& db, int bnumer, int bannoc) {
     return somma;
 }
 
+std::vector<int> anniDalGiornale(db::Database& db, int bannoc) {
+    std::vector<int> anni{bannoc};
+    for (;;) {
+        const db::Valore prima =
+            db.valore("SELECT max(bannoc) FROM movimenti WHERE bannoc < ?", {anni.back()});
+        if (prima.isNull())
+            return anni;
+        anni.push_back(static_cast<int>(prima.intero()));
+    }
+}
+
 NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const QDate& oggi) {
     NumeroScontrino numero;
-    {
-        // The pending lines are found through their own index (bannoc,
-        // bflag3): the "+" keeps the number order from walking the year's
-        // whole journal through the receipt index instead.
-        static const std::string sql = std::string("SELECT bnumer, progressivo FROM movimenti"
-                                                   " WHERE bannoc = ? AND codutente = ? AND ") +
-                                       records::FlagMovimenti::sqlPendente + " AND " +
-                                       records::FlagMovimenti::sqlNeAnnullataNeSospesa +
-                                       " ORDER BY +bnumer DESC, bns LIMIT 1";
-        db::Query pendente(db, sql, {bannoc, codutente});
+    // The pending lines are found through their own index (bannoc, bflag3):
+    // the "+" keeps the number order from walking the year's whole journal
+    // through the receipt index instead.
+    static const std::string sql = std::string("SELECT bnumer, progressivo FROM movimenti"
+                                               " WHERE bannoc = ? AND codutente = ? AND ") +
+                                   records::FlagMovimenti::sqlPendente + " AND " +
+                                   records::FlagMovimenti::sqlNeAnnullataNeSospesa +
+                                   " ORDER BY +bnumer DESC, bns LIMIT 1";
+    for (const int anno : anniDalGiornale(db, bannoc)) {
+        db::Query pendente(db, sql, {anno, codutente});
         if (pendente.next()) {
+            numero.bannoc = anno;
             numero.bnumer = static_cast<int>(pendente.valore(0).intero());
             numero.progressivo = static_cast<int>(pendente.valore(1).intero());
             numero.ripreso = true;
@@ -136,17 +159,19 @@ NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const
         }
     }
     // Every line of the year counts: annulled, suspended, closed and drawer
-    // lines alike, so a number is never given twice while its lines are here.
-    const db::Valore massimo =
-        db.valore("SELECT max(bnumer) FROM movimenti WHERE bannoc = ? AND codutente = ?",
-                  {bannoc, codutente});
+    // lines alike, and the archived ones, so a number is never given twice.
+    numero.bannoc = bannoc;
+    const db::Valore massimo = db.valore(
+        "SELECT max(n) FROM (SELECT max(bnumer) AS n FROM movimenti WHERE bannoc = ?1 AND "
+        "codutente = ?2 UNION ALL SELECT max(bnumer) FROM venmo WHERE bannoc = ?1)",
+        {bannoc, codutente});
     numero.bnumer = massimo.isNull() ? 1 : static_cast<int>(massimo.intero()) + 1;
 
     // Every line of the day counts, whatever its receipt, kind or state.
-    db::Valore giorno =
-        db.valore("SELECT max(progressivo) FROM movimenti WHERE bdator = ?", {oggi});
-    if (giorno.isNull())
-        giorno = db.valore("SELECT max(progressivo) FROM venmo WHERE bdator = ?", {oggi});
+    const db::Valore giorno =
+        db.valore("SELECT max(p) FROM (SELECT max(progressivo) AS p FROM movimenti WHERE bdator ="
+                  " ?1 UNION ALL SELECT max(progressivo) FROM venmo WHERE bdator = ?1)",
+                  {oggi});
     numero.progressivo = giorno.isNull() ? 1 : static_cast<int>(giorno.intero()) + 1;
     return numero;
 }

@@ -25,6 +25,7 @@
 #include <QTime>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orvella::sales {
 
@@ -72,8 +73,11 @@ RigaMovimento componiRiga(const records::DatiRigaCorrente& corrente, const Conte
 std::int64_t importoRiga(double quantita, std::int64_t prezzo);
 
 // Appends `riga` to its receipt: bns is the receipt's highest + 1 (1 for the
-// first line). Durable when it returns; inside a caller's transaction it is
-// part of it. Returns the bns written.
+// first line). A line added to a receipt that has lines takes the day and the
+// progressive of its first line, so that every line of a receipt carries one
+// key (a receipt suspended one day and closed on a later one included).
+// Durable when it returns; inside a caller's transaction it is part of it.
+// Returns the bns written.
 int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga);
 
 // Whether the line of `descrizione` goes to the customer display of printer
@@ -95,16 +99,25 @@ TotaleScontrino totaleScontrino(db::Database& db, int bnumer, int bannoc);
 
 // --- numbering -------------------------------------------------------------
 struct NumeroScontrino {
+    int bannoc = 0; // the year of the receipt: its own when resumed
     int bnumer = 0;
     int progressivo = 0;
     bool ripreso = false; // a pending receipt was taken up
 };
 
-// The receipt to work on: the newest pending receipt of the year and till
-// record (lines "P", neither annulled nor suspended), keeping both its
-// numbers; otherwise the year's highest number + 1 (1 for none) with today's
-// next progressive (the journal's, else the archived lines' of today, else 1).
+// The receipt to work on: the newest pending receipt of the till record
+// (lines "P", neither annulled nor suspended) of the year, else of the latest
+// earlier year that has one (a receipt left open when the year changed),
+// keeping its year and both its numbers; otherwise the year's highest number
+// + 1 (1 for none) and today's highest progressive + 1, both counted over the
+// journal and the archive (venmo) together, so that no number an archived
+// receipt holds is given again.
 NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const QDate& oggi);
+
+// The years the journal holds, from `bannoc` down: bannoc itself, then each
+// earlier year that has lines, newest first (for the searches that take up a
+// receipt of an earlier year).
+std::vector<int> anniDalGiornale(db::Database& db, int bannoc);
 
 // What a reload needs of a receipt: its number of lines, and the card of the
 // receipt: the first card written on any of its lines (blank for none).

@@ -4,6 +4,7 @@
 #include "core/db/transazione.h"
 #include "core/records/journal_flags.h"
 #include "core/records/line_kinds.h"
+#include "sales/journal.h"
 
 #include <QScopeGuard>
 
@@ -43,25 +44,40 @@ int sospendiScontrino(db::Database& db, int bnumer, int bannoc) {
 
 std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
     db::Transazione transazione(db);
-    const db::Valore numero = db.valore("SELECT max(bnumer) FROM movimenti"
-                                        " WHERE bannoc = ? AND bflag2 = ?",
-                                        {bannoc, records::FlagMovimenti::bflag2Sospeso});
-    if (numero.isNull())
-        return std::nullopt;
-    Richiamo richiamo;
-    richiamo.bnumer = static_cast<int>(numero.intero());
-    richiamo.progressivo = static_cast<int>(db.valore("SELECT progressivo FROM movimenti"
-                                                      " WHERE bannoc = ? AND bnumer = ?"
-                                                      " ORDER BY bns LIMIT 1",
-                                                      {bannoc, richiamo.bnumer})
-                                                .intero());
-    db.exec("UPDATE movimenti SET bflag2 = ? WHERE bannoc = ? AND bnumer = ? AND bflag2 = ?",
-            {records::FlagMovimenti::bflag2Richiamato, bannoc, richiamo.bnumer,
-             records::FlagMovimenti::bflag2Sospeso});
-    richiamo.altriSospesi = !db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = ?"
-                                       " LIMIT 1",
-                                       {bannoc, records::FlagMovimenti::bflag2Sospeso})
-                                 .isNull();
+    std::optional<Richiamo> richiamo;
+    const std::vector<int> anni = anniDalGiornale(db, bannoc);
+    for (const int anno : anni) {
+        const db::Valore numero = db.valore("SELECT max(bnumer) FROM movimenti"
+                                            " WHERE bannoc = ? AND bflag2 = ?",
+                                            {anno, records::FlagMovimenti::bflag2Sospeso});
+        if (richiamo) {
+            if (!numero.isNull()) {
+                richiamo->altriSospesi = true;
+                break;
+            }
+            continue;
+        }
+        if (numero.isNull())
+            continue;
+        richiamo.emplace();
+        richiamo->bannoc = anno;
+        richiamo->bnumer = static_cast<int>(numero.intero());
+        richiamo->progressivo = static_cast<int>(db.valore("SELECT progressivo FROM movimenti"
+                                                           " WHERE bannoc = ? AND bnumer = ?"
+                                                           " ORDER BY bns LIMIT 1",
+                                                           {anno, richiamo->bnumer})
+                                                     .intero());
+        db.exec("UPDATE movimenti SET bflag2 = ? WHERE bannoc = ? AND bnumer = ? AND bflag2 = ?",
+                {records::FlagMovimenti::bflag2Richiamato, anno, richiamo->bnumer,
+                 records::FlagMovimenti::bflag2Sospeso});
+        richiamo->altriSospesi =
+            !db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = ?"
+                       " LIMIT 1",
+                       {anno, records::FlagMovimenti::bflag2Sospeso})
+                 .isNull();
+        if (richiamo->altriSospesi)
+            break;
+    }
     transazione.commit();
     return richiamo;
 }

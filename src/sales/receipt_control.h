@@ -34,16 +34,19 @@ int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso);
 int sospendiScontrino(db::Database& db, int bnumer, int bannoc);
 
 // The receipt a recall takes back: the highest suspended number of the year,
-// with the progressive its lines were written with (its first line's).
+// else of the latest earlier year that has one (a receipt suspended when the
+// year changed), with its year and the progressive its lines were written
+// with (its first line's).
 struct Richiamo {
+    int bannoc = 0;
     int bnumer = 0;
     int progressivo = 0;
-    bool altriSospesi = false; // another receipt of the year is still suspended
+    bool altriSospesi = false; // another receipt, of any year, is still suspended
 };
 
 // Takes back one suspended receipt: only its lines lose the suspension mark
-// (bflag2 " "); every other suspended receipt stays as it is. None when the
-// year holds no suspended line.
+// (bflag2 " "); every other suspended receipt stays as it is. None when
+// neither the year nor an earlier one holds a suspended line.
 std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc);
 
 // A line of a receipt as the deletion asks about it.

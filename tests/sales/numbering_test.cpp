@@ -27,6 +27,7 @@ TEST_F(Numerazione, TheNumberAndTheDailyProgressive) {
         std::function<void(Numerazione&)> giornale;
         int bnumer, progressivo;
         bool ripreso;
+        int bannoc = 0; // of the receipt; 0: the till's year
     };
     const Caso casi[] = {
         {"an empty journal and no archived line of today", [](Numerazione&) {}, 1, 1, false},
@@ -49,22 +50,36 @@ TEST_F(Numerazione, TheNumberAndTheDailyProgressive) {
          [](Numerazione& t) { t.inserisci(4, 1, "S", "A", {}, 1); }, 5, 2, false},
         {"a recalled receipt is pending again",
          [](Numerazione& t) { t.inserisci(6, 1, "P", {}, " ", 3); }, 6, 3, true},
-        {"another year's lines neither resume nor number",
-         [](Numerazione& t) { t.inserisci(9, 1, "P", {}, {}, 1, {}, 2025); }, 1, 2, false},
-        {"the journal archived today: the progressive follows the archive",
-         [oggi](Numerazione& t) { t.archiviato(17, oggi); }, 1, 18, false},
-        {"the journal's lines of today come before the archive",
+        {"another year's closed lines do not number",
+         [](Numerazione& t) { t.inserisci(9, 1, "S", {}, {}, 1, {}, 2025); }, 1, 2, false},
+        {"a receipt left pending when the year changed is resumed with its year",
+         [](Numerazione& t) { t.inserisci(9, 1, "P", {}, {}, 1, {}, 2025); }, 9, 1, true, 2025},
+        {"this year's pending receipt comes before last year's",
+         [](Numerazione& t) {
+             t.inserisci(9, 1, "P", {}, {}, 1, {}, 2025);
+             t.inserisci(3, 1, "P", {}, {}, 2);
+         },
+         3, 2, true},
+        {"the journal archived today: the number and the progressive follow the archive",
+         [oggi](Numerazione& t) { t.archiviato(17, oggi); }, 41, 18, false},
+        {"the journal's lines and the archive of today: the higher of both",
          [oggi](Numerazione& t) {
              t.archiviato(17, oggi);
              t.inserisci(2, 1, "S", {}, {}, 3);
          },
-         3, 4, false},
+         41, 18, false},
+        {"a receipt suspended across the fiscal closing: no archived number again",
+         [oggi](Numerazione& t) {
+             t.archiviato(17, oggi);
+             t.inserisci(7, 1, "P", {}, "S", 5);
+         },
+         41, 18, false},
         {"lines of other days do not count for the progressive",
          [oggi](Numerazione& t) {
              t.archiviato(17, oggi.addDays(-1));
              t.inserisci(2, 1, "S", {}, {}, 30, {}, 0, oggi.addDays(-1));
          },
-         3, 1, false},
+         41, 1, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -76,6 +91,7 @@ TEST_F(Numerazione, TheNumberAndTheDailyProgressive) {
         EXPECT_EQ(n.bnumer, c.bnumer);
         EXPECT_EQ(n.progressivo, c.progressivo);
         EXPECT_EQ(n.ripreso, c.ripreso);
+        EXPECT_EQ(n.bannoc, c.bannoc ? c.bannoc : records::ImpostazioniCassa.bannoc);
     }
 }
 

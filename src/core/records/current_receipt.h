@@ -21,6 +21,7 @@
 namespace orvella::records {
 
 struct DatiScontrinoCorrente {
+    int bannoc = 0; // the receipt's accounting year: the till's, or its own when resumed
     int bnumer = 0;
     int progressivo = 0;
     int bns = 0;

@@ -33,7 +33,7 @@ void ven02c::scontoVal2_Click() {
 void ven02c::ricalcolaScontoPerc() {
     // With no such line only the refreshes run.
     closing::ricalcolaScontoPerc(*db_, records::ScontrinoCorrente.bnumer,
-                                 records::ImpostazioniCassa.bannoc, inCorso.percentualeSconto);
+                                 records::ScontrinoCorrente.bannoc, inCorso.percentualeSconto);
     movimenti->requery();
     aggiornaGriglia();
     caltot(); // and vedo
@@ -42,7 +42,7 @@ void ven02c::ricalcolaScontoPerc() {
 void ven02c::scontoPercTotale(const QString& descrizione, const QString& codice) {
     const std::int64_t importo = closing::importoScontoPerc(
         closing::subtotaleVendite(*db_, records::ScontrinoCorrente.bnumer,
-                                  records::ImpostazioniCassa.bannoc),
+                                  records::ScontrinoCorrente.bannoc),
         inCorso.percentualeSconto);
     // The line before the discount stays described in RigaCorrente.
     const sales::Ripristina riga(records::RigaCorrente);

@@ -33,7 +33,7 @@ void ven02c::associaTessera(const QString& tessera) {
     // receipt on view are never changed.
     if (!inCorso.vistaUltimo && !inCorso.tesseraScontrino.vuoto())
         sales::scriviTessera(*db_, records::ScontrinoCorrente.bnumer,
-                             records::ImpostazioniCassa.bannoc, inCorso.tesseraScontrino.testo());
+                             records::ScontrinoCorrente.bannoc, inCorso.tesseraScontrino.testo());
     inCorso.parteCliente.clear();
     if (inCorso.tesseraScontrino.vuoto()) {
         aggiornaCaption();
@@ -68,13 +68,13 @@ void ven02c::associaTessera(const QString& tessera) {
 
 bool ven02c::esisteScontoPerc() {
     return closing::rigaScontoTotale(*db_, records::ScontrinoCorrente.bnumer,
-                                     records::ImpostazioniCassa.bannoc)
+                                     records::ScontrinoCorrente.bannoc)
         .has_value();
 }
 
 void ven02c::togliScontoCliente() {
     if (closing::togliScontoCliente(*db_, records::ScontrinoCorrente.bnumer,
-                                    records::ImpostazioniCassa.bannoc) == 0)
+                                    records::ScontrinoCorrente.bannoc) == 0)
         return;
     rinumeraRighe();
     if (records::ScontrinoCorrente.bns == 0) {

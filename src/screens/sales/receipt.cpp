@@ -51,7 +51,7 @@ void ven02c::movim() {
         if (!nome.isEmpty())
             contesto.desrep = nome;
     }
-    contesto.bannoc = records::ImpostazioniCassa.bannoc;
+    contesto.bannoc = records::ScontrinoCorrente.bannoc;
     contesto.bnumer = records::ScontrinoCorrente.bnumer;
     contesto.progressivo = records::ScontrinoCorrente.progressivo;
     contesto.codutente = records::ImpostazioniCassa.codutente;
@@ -103,7 +103,7 @@ void ven02c::movim() {
 void ven02c::caltot() {
     movimenti->requery();
     const auto somma = sales::totaleScontrino(*db_, records::ScontrinoCorrente.bnumer,
-                                              records::ImpostazioniCassa.bannoc);
+                                              records::ScontrinoCorrente.bannoc);
     quantiw->setText(format::testoIntero(somma.quantita));
     totcow->setText(format::testoImporto(somma.totale));
     tot2w->setCaption(totcow->text());
@@ -169,7 +169,7 @@ void ven02c::finestraFino(int ultima) {
 
 void ven02c::rinumeraRighe() {
     const int righe = sales::rinumeraRighe(*db_, records::ScontrinoCorrente.bnumer,
-                                           records::ImpostazioniCassa.bannoc);
+                                           records::ScontrinoCorrente.bannoc);
     movimenti->requery();
     records::ScontrinoCorrente.bns = righe;
     finestraFino(righe);
@@ -235,6 +235,7 @@ void ven02c::ricominciaScontrino() {
 void ven02c::calcolo_numero() {
     const auto numero = sales::calcolaNumero(*db_, records::ImpostazioniCassa.bannoc,
                                              records::ImpostazioniCassa.codutente, system::oggi());
+    records::ScontrinoCorrente.bannoc = numero.bannoc;
     records::ScontrinoCorrente.bnumer = numero.bnumer;
     records::ScontrinoCorrente.progressivo = numero.progressivo;
 }
@@ -248,7 +249,7 @@ void ven02c::leggo_scontrino() {
 
 int ven02c::mostraScontrino() {
     const int bnumer = records::ScontrinoCorrente.bnumer;
-    const int bannoc = records::ImpostazioniCassa.bannoc;
+    const int bannoc = records::ScontrinoCorrente.bannoc;
     sales::impostaQuery(StatoElenco, bnumer, bannoc);
     movimenti.emplace(db_, db::Tabella{.nome = db::movimenti::tabella,
                                        .dove = "bnumer = ? AND bannoc = ?",

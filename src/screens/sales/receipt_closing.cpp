@@ -108,7 +108,7 @@ void ven02c::pagaEChiudi(const StatoPagamento& prima) {
 
 void ven02c::chiudiScontrino(const closing::Pagamento& p, const StatoPagamento& prima) {
     const closing::DatiChiusura dati{
-        .scontrino = {records::ImpostazioniCassa.bannoc, records::ScontrinoCorrente.bnumer},
+        .scontrino = {records::ScontrinoCorrente.bannoc, records::ScontrinoCorrente.bnumer},
         .progressivo = records::ScontrinoCorrente.progressivo,
         .codutente = records::ImpostazioniCassa.codutente,
         .operatore = records::OperatoreCorrente.codcommesso,

@@ -64,6 +64,7 @@ void ven02c::ultSco_Click() {
 
     abilitaTasti(inCorso.vistaUltimo, ultSco);
     if (!inCorso.vistaUltimo) {
+        records::ScontrinoCorrente.bannoc = records::ImpostazioniCassa.bannoc;
         records::ScontrinoCorrente.bnumer = records::ScontrinoCorrente.ultimoScontrino;
         inCorso.vistaUltimo = true;
         ultSco->setLatched(true);
@@ -90,7 +91,7 @@ void ven02c::annSco_Click() {
                 vbYesNo + vbQuestion + vbDefaultButton2, this) != vbYes)
         return;
     sales::annullaScontrino(*db_, records::ScontrinoCorrente.bnumer,
-                            records::ImpostazioniCassa.bannoc,
+                            records::ScontrinoCorrente.bannoc,
                             records::OperatoreCorrente.codcommesso);
     nuovoScontrino();
 }
@@ -108,7 +109,7 @@ void ven02c::sosSco_Click() {
             return;
         }
         sales::sospendiScontrino(*db_, records::ScontrinoCorrente.bnumer,
-                                 records::ImpostazioniCassa.bannoc);
+                                 records::ScontrinoCorrente.bannoc);
         // The suspended lines are neither resumed nor given their number again.
         records::ScontrinoCorrente.bnumer = 0;
         calcolo_numero();
@@ -136,6 +137,7 @@ void ven02c::sosSco_Click() {
         if (richiamo) {
             // The number taken for the empty receipt on the screen is given up.
             records::ScontrinoCorrente.statoscontrino = "A";
+            records::ScontrinoCorrente.bannoc = richiamo->bannoc;
             records::ScontrinoCorrente.bnumer = richiamo->bnumer;
             records::ScontrinoCorrente.progressivo = richiamo->progressivo;
         } else {
@@ -183,7 +185,7 @@ void ven02c::flex1_Click(int row) {
                         ? flex1->textMatrix(row, colonnaBns).trimmed().toInt(&numero)
                         : 0;
     const int bnumer = records::ScontrinoCorrente.bnumer;
-    const int bannoc = records::ImpostazioniCassa.bannoc;
+    const int bannoc = records::ScontrinoCorrente.bannoc;
     const auto riga = numero ? sales::rigaScontrino(*db_, bnumer, bannoc, bns) : std::nullopt;
     if (!riga) {
         focusCodice();

@@ -43,7 +43,7 @@ void ven02c::carica() {
 
     // The first line of a receipt: counts left under its number are stale.
     if (records::ScontrinoCorrente.statoscontrino != "A")
-        sales::liberaPezziOfferte(*db_, records::ImpostazioniCassa.bannoc,
+        sales::liberaPezziOfferte(*db_, records::ScontrinoCorrente.bannoc,
                                   records::ScontrinoCorrente.bnumer);
 
     if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaArticolo) {
@@ -123,7 +123,7 @@ void ven02c::scriviRigaOfferta(int offerta, const QDateTime& adesso) {
     const auto riga = sales::leggiOfferta(*db_, offerta);
     if (!riga || !sales::regolaGiornaliera(*riga, adesso))
         return;
-    const int bannoc = records::ImpostazioniCassa.bannoc;
+    const int bannoc = records::ScontrinoCorrente.bannoc;
     const int bnumer = records::ScontrinoCorrente.bnumer;
     const auto esito = sales::calcolaRigaOfferta(
         *riga, sales::pezziOfferta(*db_, bannoc, bnumer, offerta),
