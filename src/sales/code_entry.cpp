@@ -57,6 +57,25 @@ CodiceConQuantita dividiCodice(const QString& testo) {
     return {format::numeroIniziale(testo.left(x)), testo.mid(x + 1, fine < 0 ? -1 : fine - x - 1)};
 }
 
+std::optional<double> quantitaDigitata(const QString& testo) {
+    const QString t = testo.trimmed();
+    const qsizetype virgola = t.indexOf(u',');
+    if (virgola >= 0 && t.size() - virgola - 1 > 3)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u',' && c != u'.' && c != u'-')
+            return std::nullopt;
+    const std::optional<double> quantita = format::numeroItaliano(t);
+    if (!quantita || *quantita == 0 || std::fabs(*quantita) > quantitaMassima)
+        return std::nullopt;
+    return quantita;
+}
+
+QString testoQuantita(const QString& testo) {
+    const qsizetype x = primaX(testo);
+    return x < 0 ? testo : testo.left(x);
+}
+
 bool codiceInterno(const QString& ean) {
     return ean.size() == 13 && ean.startsWith(u'2');
 }

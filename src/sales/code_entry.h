@@ -46,6 +46,19 @@ struct CodiceConQuantita {
 };
 CodiceConQuantita dividiCodice(const QString& testo);
 
+// The largest quantity of a line either way (9.999), and the largest line
+// amount (99.999,99, in cents): within them amounts stay exact in cents and
+// the printer's fields hold them.
+inline constexpr double quantitaMassima = 9999;
+inline constexpr std::int64_t importoRigaMassimo = 9'999'999;
+
+// The quantity typed before the X of "N X code": a plain Italian number (an
+// optional "-", digits, "," and at most three decimals), neither 0 nor beyond
+// quantitaMassima. None for anything else ("", "1e308", "0,0001", "1,2,3").
+std::optional<double> quantitaDigitata(const QString& testo);
+// The text before the first X of an entry (all of it when there is none).
+QString testoQuantita(const QString& testo);
+
 // An in-store code: 13 characters beginning with "2".
 bool codiceInterno(const QString& ean);
 // A deposit voucher: 13 characters once trimmed, beginning with "9", of an

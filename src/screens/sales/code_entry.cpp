@@ -76,7 +76,9 @@ void ven02c::invioCodice() {
 
 void ven02c::inserisciCodice() {
     const auto entrata = sales::dividiCodice(eanw->text());
-    records::RigaCorrente.quantitaRiga = entrata.quantita;
+    const std::optional<double> quantita =
+        sales::quantitaDigitata(sales::testoQuantita(eanw->text()));
+    records::RigaCorrente.quantitaRiga = quantita.value_or(0);
     const QString ean = sales::completaCodice(entrata.codice);
     records::RigaCorrente.eanrig = ean;
 
@@ -88,6 +90,11 @@ void ven02c::inserisciCodice() {
                                   !sales::prezzoNelCodice(ean);
     if (!articolo || prezzoIllegibile) {
         rifiutaCodice(msgCodiceNonTrovato);
+        return;
+    }
+    if (!quantita) {
+        // No quantity, 0, an absurd one, or one that is not a plain number.
+        ShowMsg(sales::msgImporto, vbCritical, this);
         return;
     }
     if (!inCorso.tesseraScontrino.vuoto()) {

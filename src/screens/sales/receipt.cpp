@@ -8,10 +8,13 @@
 #include "core/format/format.h"
 #include "platform/system/clock.h"
 #include "printing/customer_display.h"
+#include "sales/code_entry.h"
 #include "sales/journal.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
 #include "shell/till.h"
+
+#include <cstdlib>
 
 namespace orvella {
 
@@ -28,9 +31,17 @@ constexpr int colonnaPrezzo = 4;
 // ------------------------------------------------------------------ movim
 
 void ven02c::movim() {
-    if (records::RigaCorrente.descrizioneRiga.isEmpty()) {
+    const bool senzaTesto = records::RigaCorrente.descrizioneRiga.isEmpty();
+    // A line amount beyond what stays exact in cents and what the printer's
+    // fields hold (a quantity of 9.999 at a high price) is refused too.
+    const bool fuoriMisura =
+        std::abs(sales::importoRiga(records::RigaCorrente.quantitaRiga,
+                                    records::RigaCorrente.prezzoRiga)) > sales::importoRigaMassimo;
+    if (senzaTesto || fuoriMisura) {
         // No line: an article or department that the producer did not find.
-        ShowMsg(QStringLiteral("ATTENZIONE!!! Articolo inesistente..."), vbCritical, this);
+        ShowMsg(senzaTesto ? QStringLiteral("ATTENZIONE!!! Articolo inesistente...")
+                           : sales::msgImporto,
+                vbCritical, this);
         if (ultimaRigaVisibile > righeGriglia) {
             finestraFino(ultimaRigaVisibile);
             aggiornaGriglia();

@@ -44,8 +44,6 @@ TEST_F(Inserimento, EachWayOfTypingACodeWritesItsLine) {
         {"9000000000100",
          {records::TipoRecord::rigaAcconto, "9000000000100", "BUONO ACCONTO 10 EURO", 1, -1000,
           -1000}},
-        {"X24",
-         {records::TipoRecord::rigaArticolo, "0000000000024", "CAFFE' MACCHIATO", 0, 120, 0}},
     };
     ven02c& s = apri();
     ModalHelper nessunDialogo;
@@ -116,6 +114,50 @@ TEST_F(Inserimento, AnEmptyBoxOrTheLastReceiptOnViewDoesNothing) {
 }
 
 // Codes of any length and content, typed: the error tones, the message, no line.
+TEST_F(Inserimento, AbsurdQuantitiesAndAmountsAreRefusedWithTheAmountMessage) {
+    const QString spaghetti = QStringLiteral("8001234000011");  // 0,99
+    const QString prosciutto = QStringLiteral("2000019999990"); // weighed: 999,99 in the code
+    const QString refusals[] = {
+        "99999999999999X" + spaghetti, // beyond 9.999
+        "10000X" + spaghetti,
+        "-10000X" + spaghetti,
+        "1e308X" + spaghetti,  // not a plain number
+        "0,0001X" + spaghetti, // more than three decimals
+        "0X" + spaghetti,      // nothing to sell
+        "X" + spaghetti,
+        "-0X" + spaghetti,
+        "1,2,3X" + spaghetti,
+        "2.5X" + spaghetti,  // a point is not a decimal comma
+        "101X" + prosciutto, // 100.998,99: beyond 99.999,99
+    };
+    ven02c& s = apri();
+    for (const QString& testo : refusals) {
+        SCOPED_TRACE(testo.toStdString());
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        ToneRecorder toni;
+        digita(s, testo);
+        ASSERT_EQ(dialoghi.seen().size(), 1);
+        EXPECT_EQ(dialoghi.seen()[0].texts.value(0), sales::msgImporto);
+        EXPECT_TRUE(righe().empty());
+        EXPECT_EQ(s.eanw->text(), "");
+    }
+    // The limits themselves sell, exact to the cent.
+    ModalHelper nessunDialogo;
+    digita(s, "9.999X" + spaghetti);
+    digita(s, "100X" + prosciutto);
+    digita(s, "0,125X" + spaghetti);
+    digita(s, "1,5X" + spaghetti);
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].at("totrig").centesimi(), 989901);
+    EXPECT_EQ(r[1].at("totrig").centesimi(), 9999900);
+    EXPECT_EQ(r[2].at("quantita").reale(), 0.125);
+    EXPECT_EQ(r[2].at("totrig").centesimi(), 12);
+    EXPECT_EQ(r[3].at("quantita").reale(), 1.5);
+    EXPECT_EQ(s.totcow->text(), "109.899,62");
+}
+
 TEST_F(Inserimento, BadCodesAreRefusedWithTheToneAndAMessage) {
     const QString lunghissimo(200, u'7');
     const QStringList casi = {
