@@ -17,7 +17,7 @@
 
 namespace orvella::sales {
 
-// The slots of `permessi` (2, 8, 9 and 10 are used by no key).
+// The slots of `permessi` (2 and 10 are used by no key).
 enum class Permesso : int {
     scontoArticoli = 0,     // sconto_articoli: SCONTO % and SCONTO € of the home panel
     scontoTotale = 1,       // sconto_totale: the subtotal discount keys of the payment panel
@@ -26,6 +26,8 @@ enum class Permesso : int {
     fondoCassa = 5,         // fondo_cassa: FONDO CASSA
     annullaScontrino = 6,   // annulla_scontrino: ANNULLA SCONTRINO
     sospendiScontrino = 7,  // sospendi_scontrino: SOSPENDI SCONTRINO, when it suspends
+    storno = 8,             // storno: a negative quantity voiding what the receipt sold
+    resoMerce = 9,          // reso_merce: a negative quantity returning goods
     apriCassetto = 11,      // apri_cassetto: APRI CASSETTO
     articoli = 12,          // articoli: VISUALIZZA PREZZO
     clienti = 13,           // clienti: VISUALIZZA CLIENTI
@@ -42,5 +44,11 @@ const char* colonnaPermesso(Permesso permesso);
 
 // The rights of operator `codcommesso`; every slot false without a row.
 Permessi leggiPermessi(db::Database& db, int codcommesso);
+
+// The right a sale line of negative quantity needs on receipt (bannoc,
+// bnumer): storno when the receipt's earlier sales of that line (kind, code,
+// unit price) cover it, by the printer's own void rule; reso_merce otherwise.
+Permesso dirittoQuantitaNegativa(db::Database& db, int bannoc, int bnumer, int tiporecord,
+                                 const QString& eanrig, std::int64_t prezzo, double quantita);
 
 } // namespace orvella::sales

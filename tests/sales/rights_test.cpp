@@ -21,7 +21,7 @@ protected:
         Permesso::versamento,        Permesso::fondoCassa,   Permesso::annullaScontrino,
         Permesso::sospendiScontrino, Permesso::apriCassetto, Permesso::articoli,
         Permesso::clienti,           Permesso::cancellaRiga, Permesso::ristampaScontrino,
-        Permesso::visualizzaTotali};
+        Permesso::visualizzaTotali,  Permesso::storno,       Permesso::resoMerce};
 };
 
 TEST_F(Diritti, EachSlotReadsItsColumnAndOnlyTheTextOneAllows) {
@@ -52,7 +52,7 @@ TEST_F(Diritti, NoRowNoRightsAndTheSupervisorHoldsThemAll) {
     const sales::Permessi supervisore = sales::leggiPermessi(*database(), 1);
     for (const Permesso p : tutti)
         EXPECT_TRUE(supervisore[static_cast<std::size_t>(p)]) << sales::colonnaPermesso(p);
-    for (const int libero : {2, 8, 9, 10})
+    for (const int libero : {2, 10})
         EXPECT_FALSE(supervisore[static_cast<std::size_t>(libero)]) << "slot " << libero;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/system/clock.h"
 #include "sales/code_entry.h"
 #include "sales/offers.h"
+#include "sales/sales_rights.h"
 #include "screens/sales/sales_screen.h"
 
 #include <QScopeGuard>
@@ -94,6 +95,13 @@ void ven02c::carica() {
         // 4. The offer price, over any price found above.
         if (offerta != 0)
             applicaPrezzoOfferta(offerta, adesso);
+        // A negative quantity is a void or a return: each has its right.
+        if (records::RigaCorrente.quantitaRiga < 0 &&
+            !permesso(sales::dirittoQuantitaNegativa(
+                *db_, records::ScontrinoCorrente.bannoc, records::ScontrinoCorrente.bnumer,
+                records::RigaCorrente.tiporecord, records::RigaCorrente.eanrig.riempito(),
+                records::RigaCorrente.prezzoRiga, records::RigaCorrente.quantitaRiga)))
+            return;
         // 5. A deposit voucher is written as such.
         if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaArticolo &&
             sales::codiceAcconto(codice, tipart)) {

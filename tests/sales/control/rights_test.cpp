@@ -102,5 +102,55 @@ TEST_F(DirittiControllo, TheViewAndTheRepeatNeedNoRight) {
     EXPECT_EQ(righe().size(), 2u);
 }
 
+TEST_F(DirittiControllo, ANegativeQuantityIsAVoidOrAReturnEachWithItsRight) {
+    const QString spaghetti = QStringLiteral("8001234000011"); // 0,99
+    const struct {
+        const char* caso;
+        bool storno, reso;    // the cashier's rights
+        const char* venduto;  // sold before ("" for nothing)
+        const char* digitato; // the negative entry
+        bool chiede;          // the supervisor is asked
+    } casi[] = {
+        {"a void without the right", false, false, "2X", "-1X", true},
+        {"a void with the right", true, false, "2X", "-2X", false},
+        {"more than sold is a return, not a void", true, false, "2X", "-3X", true},
+        {"a return with the right", false, true, "", "-1X", false},
+        {"a return with the right but a void without", false, true, "2X", "-1X", true},
+    };
+    for (const auto& c : casi) {
+        for (const bool concesso : {false, true}) {
+            SCOPED_TRACE(std::string(c.caso) + (concesso ? ", granted" : ", refused"));
+            database()->exec("DELETE FROM movimenti");
+            database()->exec("UPDATE commessi SET storno = ?, reso_merce = ? WHERE codcommesso = 2",
+                             {c.storno ? 1 : 0, c.reso ? 1 : 0});
+            ven02c& s = apri();
+            {
+                ModalHelper nessunDialogo;
+                if (*c.venduto)
+                    digita(s, QString::fromLatin1(c.venduto) + spaghetti);
+            }
+            const auto prima = righe().size();
+            {
+                ModalHelper dialoghi;
+                if (c.chiede && concesso)
+                    concedi(dialoghi);
+                else if (c.chiede)
+                    rifiuta(dialoghi);
+                digita(s, QString::fromLatin1(c.digitato) + spaghetti);
+                EXPECT_EQ(dialoghi.seen().size(), c.chiede ? 1 : 0);
+            }
+            const bool scritta = !c.chiede || concesso;
+            ASSERT_EQ(righe().size(), prima + (scritta ? 1 : 0));
+            if (scritta) {
+                EXPECT_LT(righe().back().at("quantita").reale(), 0);
+            }
+            EXPECT_EQ(s.eanw->text(), "");
+            chiudi();
+            if (!c.chiede)
+                break; // nothing to grant or refuse
+        }
+    }
+}
+
 } // namespace
 } // namespace orvella::test
