@@ -261,7 +261,7 @@ CREATE TABLE info (
     par1        INTEGER
 );
 
--- Till totals, one row per till; rebuilt whole from the journal.
+-- Till totals, one row per till; rebuilt whole from the journal's sums.
 CREATE TABLE totali (
     nrcassa       INTEGER PRIMARY KEY,
     contanti      REAL DEFAULT 0,
@@ -311,6 +311,52 @@ CREATE INDEX movimenti_aperti ON movimenti (bannoc, bflag3);
 CREATE INDEX movimenti_sospesi ON movimenti (bannoc, bflag2);
 CREATE INDEX movimenti_progressivo ON movimenti (bdator, progressivo, bns);
 CREATE INDEX movimenti_tipo ON movimenti (tiporecord, bdator);
+
+-- The journal's sums for the till totals, by year, till record and kind, in
+-- cents: the lines of a kind above 10 with an amount, not annulled. The
+-- triggers below move them with every write to movimenti, in the same
+-- transaction and whichever program writes, so no close reads the journal.
+CREATE TABLE somme_giornale (
+    bannoc      INTEGER,
+    codutente   INTEGER,
+    tiporecord  INTEGER,
+    centesimi   INTEGER NOT NULL,
+    PRIMARY KEY (bannoc, codutente, tiporecord)
+);
+CREATE TRIGGER somme_giornale_inserita AFTER INSERT ON movimenti
+WHEN NEW.tiporecord > 10 AND NEW.totrig IS NOT NULL AND NEW.bflag1 IS NOT 'A'
+BEGIN
+    INSERT INTO somme_giornale VALUES (NEW.bannoc, NEW.codutente, NEW.tiporecord,
+                                       CAST(round(NEW.totrig * 100) AS INTEGER))
+    ON CONFLICT (bannoc, codutente, tiporecord)
+    DO UPDATE SET centesimi = centesimi + excluded.centesimi;
+END;
+CREATE TRIGGER somme_giornale_tolta AFTER DELETE ON movimenti
+WHEN OLD.tiporecord > 10 AND OLD.totrig IS NOT NULL AND OLD.bflag1 IS NOT 'A'
+BEGIN
+    INSERT INTO somme_giornale VALUES (OLD.bannoc, OLD.codutente, OLD.tiporecord,
+                                       -CAST(round(OLD.totrig * 100) AS INTEGER))
+    ON CONFLICT (bannoc, codutente, tiporecord)
+    DO UPDATE SET centesimi = centesimi + excluded.centesimi;
+END;
+CREATE TRIGGER somme_giornale_prima AFTER UPDATE OF bannoc, codutente, tiporecord, totrig, bflag1
+ON movimenti
+WHEN OLD.tiporecord > 10 AND OLD.totrig IS NOT NULL AND OLD.bflag1 IS NOT 'A'
+BEGIN
+    INSERT INTO somme_giornale VALUES (OLD.bannoc, OLD.codutente, OLD.tiporecord,
+                                       -CAST(round(OLD.totrig * 100) AS INTEGER))
+    ON CONFLICT (bannoc, codutente, tiporecord)
+    DO UPDATE SET centesimi = centesimi + excluded.centesimi;
+END;
+CREATE TRIGGER somme_giornale_dopo AFTER UPDATE OF bannoc, codutente, tiporecord, totrig, bflag1
+ON movimenti
+WHEN NEW.tiporecord > 10 AND NEW.totrig IS NOT NULL AND NEW.bflag1 IS NOT 'A'
+BEGIN
+    INSERT INTO somme_giornale VALUES (NEW.bannoc, NEW.codutente, NEW.tiporecord,
+                                       CAST(round(NEW.totrig * 100) AS INTEGER))
+    ON CONFLICT (bannoc, codutente, tiporecord)
+    DO UPDATE SET centesimi = centesimi + excluded.centesimi;
+END;
 
 -- Journal rows of earlier fiscal closings: the same columns, filled by the
 -- fiscal-closing program and only read here.

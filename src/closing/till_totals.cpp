@@ -50,6 +50,15 @@ void creaSomme(db::Database& db) {
     db.exec(trigger("orvella_somme_dopo", campi, "NEW", ""));
 }
 
+// The database keeps the sums itself: the table and its four triggers.
+bool sommeNelFile(db::Database& db) {
+    return db.valore("SELECT count(*) FROM main.sqlite_master WHERE (type = 'table' AND name ="
+                     " 'somme_giornale') OR (type = 'trigger' AND tbl_name = 'movimenti' AND name"
+                     " IN ('somme_giornale_inserita', 'somme_giornale_tolta',"
+                     " 'somme_giornale_prima', 'somme_giornale_dopo'))")
+               .intero() == 5;
+}
+
 // Brings the connection's kept sums up to date (inside a transaction).
 void aggiornaSomme(db::Database& db) {
     const bool presenti =
@@ -124,11 +133,19 @@ TotaliCassa leggiSomme(db::Database& db, std::string_view sql, int bannoc, int c
 
 TotaliCassa calcolaTotali(db::Database& db, int bannoc, int codutente) {
     db::Transazione transazione(db);
-    aggiornaSomme(db);
-    TotaliCassa t = leggiSomme(db,
-                               "SELECT tiporecord, centesimi FROM temp.orvella_somme_giornale"
-                               " WHERE bannoc = ? AND codutente = ?",
-                               bannoc, codutente);
+    TotaliCassa t;
+    if (sommeNelFile(db)) {
+        t = leggiSomme(db,
+                       "SELECT tiporecord, centesimi FROM main.somme_giornale"
+                       " WHERE bannoc = ? AND codutente = ?",
+                       bannoc, codutente);
+    } else {
+        aggiornaSomme(db);
+        t = leggiSomme(db,
+                       "SELECT tiporecord, centesimi FROM temp.orvella_somme_giornale"
+                       " WHERE bannoc = ? AND codutente = ?",
+                       bannoc, codutente);
+    }
     transazione.commit();
     return t;
 }

@@ -17,12 +17,16 @@
 //   saldo         tickets + contanti + carte + bancomat + acconti + apertura
 //                 + versamenti - prelievi + restoTicket - rientroTicket
 //
-// Cost: a recomputation reads a handful of sums, not the journal. The
-// connection keeps the sums of the journal by year, till record and kind in a
-// temporary table of its own (never in the file) that triggers of the
-// connection keep in step with every write it makes, in the same transaction;
-// they are read again from the whole journal the first time, and whenever
-// another connection (another program) has changed the database since.
+// Cost: a recomputation reads a handful of sums, never the journal. The
+// database keeps the sums of the journal by year, till record and kind in the
+// table somme_giornale, which triggers of the schema move with every write to
+// movimenti in the same transaction, whichever program writes; so neither the
+// first close after a start nor one after another program's write reads the
+// journal. A database made before that table (no table or not its four
+// triggers) still works: the connection then keeps the same sums in a
+// temporary table of its own, with triggers of the connection, read from the
+// whole journal the first time and whenever another program has changed the
+// database since.
 
 #include "core/db/database.h"
 

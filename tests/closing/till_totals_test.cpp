@@ -125,6 +125,64 @@ TEST_F(TotaliDiCassa, TheKeptSumsFollowEveryWriteOfThisAndOfOtherPrograms) {
     EXPECT_EQ(calcolati().contanti, 777);
 }
 
+// Another program's write: the sqlite3 tool, say.
+void scriveAltroProgramma(const QString& percorso, const char* sql) {
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &altro), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(altro, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(altro);
+}
+
+TEST_F(TotaliDiCassa, NoRecomputationReadsTheJournalNotEvenAfterAnotherProgramsWrite) {
+    constexpr int righe = 3000;
+    {
+        db::Transazione t(*db_);
+        for (int i = 0; i < righe; ++i)
+            riga(i / 3 + 1,
+                 i % 3 ? records::TipoRecord::rigaArticolo : records::TipoRecord::rigaContanti,
+                 100);
+        t.commit();
+    }
+    const auto passi = [&] {
+        return db_->statistiche().passiScansione;
+    };
+    const auto letti = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        const auto prima = passi();
+        const TotaliCassa t = calcolati();
+        EXPECT_LT(passi() - prima, righe / 10) << "the journal is not read";
+        EXPECT_EQ(t, dalGiornale());
+    };
+    letti("the first recomputation of the connection");
+    letti("the next one");
+    scriveAltroProgramma(installazione_->percorsoDatabase(),
+                         "UPDATE codean SET przpub = 2 WHERE eanare = '8001234000011'");
+    letti("after another program changed a price");
+    scriveAltroProgramma(installazione_->percorsoDatabase(),
+                         "INSERT INTO movimenti (bannoc, codutente, tiporecord, totrig)"
+                         " VALUES (2026, 1, 17, 7.77)");
+    letti("after another program wrote the journal");
+    EXPECT_EQ(calcolati().contanti, righe / 3 * 100 + 777);
+}
+
+TEST_F(TotaliDiCassa, ADatabaseWithoutTheKeptSumsStillGetsTheRightTotals) {
+    for (const char* sql :
+         {"DROP TRIGGER somme_giornale_inserita", "DROP TRIGGER somme_giornale_tolta",
+          "DROP TRIGGER somme_giornale_prima", "DROP TRIGGER somme_giornale_dopo",
+          "DROP TABLE somme_giornale"})
+        db_->exec(sql);
+    riga(1, records::TipoRecord::rigaContanti, 1000);
+    riga(1, records::TipoRecord::rigaResto, 250);
+    EXPECT_EQ(calcolati().contanti, 750);
+    db_->exec("UPDATE movimenti SET bflag1 = 'A' WHERE tiporecord = 18");
+    EXPECT_EQ(calcolati().contanti, 1000);
+    scriveAltroProgramma(installazione_->percorsoDatabase(),
+                         "INSERT INTO movimenti (bannoc, codutente, tiporecord, totrig)"
+                         " VALUES (2026, 1, 16, 5)");
+    EXPECT_EQ(calcolati(), dalGiornale());
+    EXPECT_EQ(calcolati().bancomat, 500);
+}
+
 TEST_F(TotaliDiCassa, ManyLinesAddUpToTheCent) {
     {
         db::Transazione t(*db_);

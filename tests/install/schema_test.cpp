@@ -82,6 +82,7 @@ std::map<QString, QString> campiAttesi() {
                      "lun:VARCHAR(1) mar:VARCHAR(1) mer:VARCHAR(1) gio:VARCHAR(1) ven:VARCHAR(1) "
                      "sab:VARCHAR(1) dom:VARCHAR(1)"},
         {"info", "codInfo:INTEGER descrizione:VARCHAR(20) dataOra:TEXT par1:INTEGER"},
+        {"somme_giornale", "bannoc:INTEGER codutente:INTEGER tiporecord:INTEGER centesimi:INTEGER"},
         {"totali",
          "nrcassa:INTEGER contanti:REAL bancomat:REAL carte:REAL tickets:REAL prelievi:REAL "
          "versamenti:REAL acconti:REAL apertura:REAL restoTicket:REAL rientroTicket:REAL "
