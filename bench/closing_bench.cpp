@@ -1,5 +1,6 @@
-// The cost of closing a receipt on a large till: a journal of 1,000,000 lines
-// (100,000 closed receipts of the year) and 100,000 articles.
+// The cost of closing a receipt on a large till: a journal of 5,000,000 lines
+// (500,000 closed receipts of the year: a busy bar without a daily closing)
+// and 100,000 articles.
 //   - Chiusura/N: the real close through the sales screen (CONTANTI, the
 //     printer type that sends nothing) of a receipt of N article lines over
 //     six departments with a loyalty card attached; the lines are rung up
@@ -9,11 +10,22 @@
 //     the card holder, each article's stock, the departments, the operator,
 //     the till totals, the receipt state, the offers' counters), on a connection
 //     set as the till's (durable commits, reads mapped).
+//   - PrimaChiusura/freddo|caldo: the first close of 10 lines after the till
+//     started (a new connection), with the database file out of the system's
+//     cache (freddo) or in it (caldo).
+//   - DopoAltroProgramma/freddo|caldo: the close of 10 lines right after
+//     another program (the sqlite3 tool, say) changed a price.
+// The pair Chiusura / ScrittureDirette runs twice, the closes first and the
+// direct writes first, since the first of a pair pays for the disk's cache.
 // Targets: the close of 100 lines costs at most 10 times that of 10 lines,
-// and at most 2 times the direct writes. The ratios are printed after the
-// runs, from the medians of nine runs each, the closes and the direct writes
-// taking turns, since both wait on the disk's durable commits
-// (eseguiBenchmarkAlternato).
+// and at most 2 times the direct writes; the first close after a start and
+// the close after another program's write at most 2 times an ordinary close.
+// The ratios are printed after the runs, from the medians of the runs.
+// Then the memory of the till through a sale (open the sales screen, ten
+// lines, CONTANTI) on a journal of 5,000,000 lines and on one of 50,000, each
+// in a process of its own (this program run again): the process's peak, and
+// the peak during the sale itself (the kernel's peak count reset when the
+// sale starts); target at most 2 times.
 
 #include "core/db/transazione.h"
 #include "platform/system/clock.h"
@@ -23,15 +35,21 @@
 #include "support/temp_installation.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace orvella::test {
 namespace {
 
-constexpr int righeGiornale = 1000000;
+constexpr int righeGiornale = 5000000;
+constexpr int righePiccolo = 50000;
 constexpr int articoliCatalogo = 100000;
 const QString carta = QStringLiteral("0401000000012");
 
@@ -41,36 +59,55 @@ QString codiceArticolo(int i) {
     return QStringLiteral("7%1").arg(i % articoliCatalogo, 12, 10, QLatin1Char('0'));
 }
 
-// The demo installation grown to the sizes of the benchmark, once.
-InstallazioneTemporanea& grande() {
-    if (installazione)
-        return *installazione;
-    installazione = std::make_unique<InstallazioneTemporanea>(true);
-    auto db = db::Database::apri(installazione->percorsoDatabase());
+// A demo installation with the catalogue and a journal of `righe` closed
+// lines (receipts of seven articles, the total, cash and change).
+std::unique_ptr<InstallazioneTemporanea> installazioneCon(int righe) {
+    auto nuova = std::make_unique<InstallazioneTemporanea>(true);
+    auto db = db::Database::apri(nuova->percorsoDatabase());
     db::Transazione t(*db);
     for (int i = 0; i < articoliCatalogo; ++i)
         db->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart, numpro, qtaEntrata,"
                  " qtaUscita, giacenza) VALUES (?, ?, 1.5, ?, 1, 0, 100, 0, 100)",
                  {codiceArticolo(i), QStringLiteral("ARTICOLO %1").arg(i), 1 + i % 6});
-    const int anno = system::oggi().year();
-    for (int n = 0; n < righeGiornale; ++n) {
-        const int bnumer = n / 10 + 1, bns = n % 10 + 1;
-        const int tipo = bns <= 7 ? 3 : (bns == 8 ? 13 : (bns == 9 ? 17 : 18));
-        const double importo = bns <= 7 ? 1.5 : (bns == 8 ? 10.5 : (bns == 9 ? 20 : 9.5));
-        db->exec("INSERT INTO movimenti (bns, bannoc, bnumer, bdator, bora, prezzo, quantita,"
-                 " codutente, tiporecord, totrig, sconto, descrizione, desoff, codrep, desrep,"
-                 " eanrig, operatore, progressivo, bflag3)"
-                 " VALUES (?, ?, ?, ?, '09:00:00', ?, 1, 1, ?, ?, 0, 'RIGA', '', ?, 'BAR', ?, 2,"
-                 " ?, 'S')",
-                 {bns, anno, bnumer, system::oggi().addDays(-1 - bnumer / 300), importo, tipo,
-                  importo, bns <= 7 ? 1 + bns % 6 : 0,
-                  bns <= 7 ? codiceArticolo(n) : QStringLiteral("TOTALE"), bnumer % 300 + 1});
-    }
+    // Line i is line i % 10 + 1 of receipt i / 10 + 1.
+    db->exec(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1),"
+        " r(i, bns, bnumer, importo, tipo) AS (SELECT i, i % 10 + 1, i / 10 + 1,"
+        " CASE WHEN i % 10 < 7 THEN 1.5 WHEN i % 10 = 7 THEN 10.5 WHEN i % 10 = 8 THEN 20"
+        " ELSE 9.5 END, CASE WHEN i % 10 < 7 THEN 3 WHEN i % 10 = 7 THEN 13 WHEN i % 10 = 8"
+        " THEN 17 ELSE 18 END FROM n)"
+        " INSERT INTO movimenti (bns, bannoc, bnumer, bdator, bora, prezzo, quantita,"
+        " codutente, tiporecord, totrig, sconto, descrizione, desoff, codrep, desrep,"
+        " eanrig, operatore, progressivo, bflag3)"
+        " SELECT bns, ?2, bnumer, date(?3, '-' || (1 + bnumer / 300) || ' days'), '09:00:00',"
+        " importo, 1, 1, tipo, importo, 0, 'RIGA', '', CASE WHEN bns <= 7 THEN 1 + bns % 6"
+        " ELSE 0 END, 'BAR', CASE WHEN bns <= 7 THEN '7' || printf('%012d', i % ?4) ELSE"
+        " 'TOTALE' END, 2, bnumer % 300 + 1, 'S' FROM r",
+        {righe, system::oggi().year(), system::oggi().toString(Qt::ISODate), articoliCatalogo});
     t.commit();
-    // Both kinds of run start from the same file: the fill's journal copied
-    // into the database and emptied.
+    // Every run starts from the same file: the fill's journal copied into the
+    // database and emptied.
     db->valore("PRAGMA wal_checkpoint(TRUNCATE)");
+    return nuova;
+}
+
+// The installation of the benchmarks, made once.
+InstallazioneTemporanea& grande() {
+    if (!installazione)
+        installazione = installazioneCon(righeGiornale);
     return *installazione;
+}
+
+// The database file and its journal out of the system's cache.
+void fuoriDallaCache(const QString& percorso) {
+    for (const QString& file : {percorso, percorso + QStringLiteral("-wal")}) {
+        const int fd = ::open(file.toUtf8().constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
 }
 
 // The lines of a receipt of `righe` articles, rung up through movim in one
@@ -106,7 +143,55 @@ void Chiusura(benchmark::State& state) {
     }
     scaricaSchermi();
 }
-BENCHMARK(Chiusura)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The sales screen opened on the benchmark's installation.
+ven02c& schermoVendite() {
+    sessione(grande().dirCassa());
+    ven02c& s = forms::schermo<ven02c>();
+    s.show();
+    return s;
+}
+
+// The first close after a start: each run opens the sales screen anew (a new
+// connection), the file out of the cache when `freddo`.
+void PrimaChiusura(benchmark::State& state, bool freddo) {
+    InstallazioneTemporanea& inst = grande();
+    for (auto _ : state) {
+        state.PauseTiming();
+        scaricaSchermi(); // the program stopped: its connection closed
+        if (freddo)
+            fuoriDallaCache(inst.percorsoDatabase());
+        ven02c& s = schermoVendite();
+        battiScontrino(s, 10);
+        state.ResumeTiming();
+        s.contw->click();
+    }
+    scaricaSchermi();
+}
+
+// The close right after another program changed a price.
+void DopoAltroProgramma(benchmark::State& state, bool freddo) {
+    InstallazioneTemporanea& inst = grande();
+    ven02c& s = schermoVendite();
+    battiScontrino(s, 1);
+    s.contw->click();
+    sqlite3* altro = nullptr;
+    sqlite3_open(inst.percorsoDatabase().toUtf8().constData(), &altro);
+    int prezzo = 150;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battiScontrino(s, 10);
+        const std::string sql = "UPDATE codean SET przpub = " + std::to_string(++prezzo) +
+                                " / 100.0 WHERE eanare = '7000000000001'";
+        sqlite3_exec(altro, sql.c_str(), nullptr, nullptr, nullptr);
+        if (freddo)
+            fuoriDallaCache(inst.percorsoDatabase());
+        state.ResumeTiming();
+        s.contw->click();
+    }
+    sqlite3_close(altro);
+    scaricaSchermi();
+}
 
 // A prepared statement of the direct writes, run with its values.
 class Scrittura {
@@ -190,22 +275,171 @@ void ScrittureDirette(benchmark::State& state) {
     }
     sqlite3_close(db);
 }
-BENCHMARK(ScrittureDirette)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long statoKiB(const char* campo) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& riga : f.readAll().split('\n'))
+        if (riga.startsWith(QByteArray(campo) + ':'))
+            return riga.mid(int(qstrlen(campo)) + 1).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// What a sale costs in memory: the process's peak, and the resident memory
+// before the sale and at its peak (the peak counted from the sale's start).
+struct MemoriaVendita {
+    long picoProcesso = 0, prima = 0, picoVendita = 0; // KiB; all 0: no sale
+};
+
+// A sale in this process on the installation in `dirCassa`: the sales screen
+// opened, ten lines, CONTANTI.
+MemoriaVendita memoriaVendita(const QString& dirCassa) {
+    sessione(dirCassa);
+    MemoriaVendita m;
+    m.prima = statoKiB("VmRSS");
+    {
+        // The peak counts again from here.
+        QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+        if (azzera.open(QIODevice::WriteOnly))
+            azzera.write("5");
+    }
+    ven02c& s = forms::schermo<ven02c>();
+    s.show();
+    battiScontrino(s, 10);
+    const int numero = records::ScontrinoCorrente.bnumer;
+    s.contw->click();
+    QCoreApplication::processEvents();
+    const bool chiuso = records::ScontrinoCorrente.bnumer == numero + 1 &&
+                        s.database()
+                                .valore("SELECT sum(bflag3 = 'S') FROM movimenti WHERE bnumer = ?"
+                                        " AND bannoc = ?",
+                                        {numero, records::ScontrinoCorrente.bannoc})
+                                .intero() == 12;
+    m.picoVendita = statoKiB("VmHWM");
+    scaricaSchermi();
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    m.picoProcesso = uso.ru_maxrss;
+    return chiuso ? m : MemoriaVendita{};
+}
+
+// The same, by this program run again on `dirCassa`.
+MemoriaVendita memoriaInUnAltroProcesso(const QString& dirCassa) {
+    QProcess figlio;
+    figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--memoria-vendita"), dirCassa});
+    figlio.waitForFinished(600000);
+    const QList<QByteArray> numeri = figlio.readAllStandardOutput().trimmed().split(' ');
+    return {numeri.value(0).toLong(), numeri.value(1).toLong(), numeri.value(2).toLong()};
+}
+
+void registra() {
+    using benchmark::RegisterBenchmark;
+    const auto coppia = [](const char* ordine, bool chiusurePrima) {
+        const std::string c = std::string("Chiusura/") + ordine;
+        const std::string d = std::string("ScrittureDirette/") + ordine;
+        for (int volta = 0; volta < 2; ++volta) {
+            if ((volta == 0) == chiusurePrima)
+                RegisterBenchmark(c.c_str(), Chiusura)
+                    ->Arg(10)
+                    ->Arg(100)
+                    ->Unit(benchmark::kMillisecond);
+            else
+                RegisterBenchmark(d.c_str(), ScrittureDirette)
+                    ->Arg(10)
+                    ->Arg(100)
+                    ->Unit(benchmark::kMillisecond);
+        }
+    };
+    coppia("chiusure-prima", true);
+    coppia("dirette-prima", false);
+    for (const bool freddo : {true, false}) {
+        const char* cache = freddo ? "/freddo" : "/caldo";
+        RegisterBenchmark((std::string("PrimaChiusura") + cache).c_str(), PrimaChiusura, freddo)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+        RegisterBenchmark((std::string("DopoAltroProgramma") + cache).c_str(), DopoAltroProgramma,
+                          freddo)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 
 } // namespace
 } // namespace orvella::test
 
 int main(int argc, char** argv) {
     using namespace orvella::test;
-    return eseguiBenchmarkAlternato(argc, argv, momentoDiProva(), [](const TempiMediani& tempi) {
-        std::printf("\nClosing a receipt (1,000,000 journal lines, 100,000 articles):\n"
-                    "  100 lines / 10 lines:              %.2f  (target: at most 10)\n"
-                    "  close / direct writes, 10 lines:   %.2f  (target: at most 2)\n"
-                    "  close / direct writes, 100 lines:  %.2f  (target: at most 2)\n",
-                    tempi.rapporto("Chiusura/100", "Chiusura/10"),
-                    tempi.rapporto("Chiusura/10", "ScrittureDirette/10"),
-                    tempi.rapporto("Chiusura/100", "ScrittureDirette/100"));
-        std::fflush(stdout);
-        installazione.reset();
-    });
+    if (argc == 3 && std::string(argv[1]) == "--memoria-vendita") {
+        // The child of the memory figures: one sale, its memory printed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        orvella::system::fissaZona();
+        QApplication app(argc, argv);
+        orvella::system::impostaOrologio(momentoDiProva(), false);
+        const MemoriaVendita m = memoriaVendita(QString::fromLocal8Bit(argv[2]));
+        std::printf("%ld %ld %ld\n", m.picoProcesso, m.prima, m.picoVendita);
+        return 0;
+    }
+    registra();
+    // The compared runs repeat and their medians count; each run keeps its
+    // place in the order above (the order of a pair is what is compared).
+    std::vector<char*> argomenti{argv[0]};
+    static char ripetizioni[] = "--benchmark_repetitions=5";
+    static char durata[] = "--benchmark_min_time=1";
+    static char soloMediane[] = "--benchmark_report_aggregates_only=true";
+    for (char* a : {ripetizioni, durata, soloMediane})
+        argomenti.push_back(a);
+    argomenti.insert(argomenti.end(), argv + 1, argv + argc);
+    argomenti.push_back(nullptr);
+    return eseguiBenchmark(
+        static_cast<int>(argomenti.size()) - 1, argomenti.data(), momentoDiProva(),
+        [](const TempiMediani& t) {
+            const auto ms = [&](const std::string& nome) {
+                return t.tempo(nome);
+            };
+            std::printf("\nClosing a receipt (5,000,000 journal lines, 100,000 articles):\n");
+            for (const char* ordine : {"chiusure-prima", "dirette-prima"}) {
+                const std::string o = std::string("/") + ordine;
+                std::printf("  %s:\n"
+                            "    100 lines / 10 lines:              %.2f  (target: at most 10)\n"
+                            "    close / direct writes, 10 lines:   %.2f  (target: at most 2)\n"
+                            "    close / direct writes, 100 lines:  %.2f  (target: at most 2)\n",
+                            ordine, t.rapporto("Chiusura" + o + "/100", "Chiusura" + o + "/10"),
+                            t.rapporto("Chiusura" + o + "/10", "ScrittureDirette" + o + "/10"),
+                            t.rapporto("Chiusura" + o + "/100", "ScrittureDirette" + o + "/100"));
+            }
+            const double ordinaria =
+                (ms("Chiusura/chiusure-prima/10") + ms("Chiusura/dirette-prima/10")) / 2;
+            std::printf("  ordinary close of 10 lines:          %.2f ms\n", ordinaria);
+            for (const char* nome : {"PrimaChiusura/freddo", "PrimaChiusura/caldo",
+                                     "DopoAltroProgramma/freddo", "DopoAltroProgramma/caldo"}) {
+                const std::string run = std::string(nome) + "/iterations:5";
+                std::printf("  %-26s / ordinary:  %.2f  (%.2f ms; target: at most 2)\n", nome,
+                            ordinaria > 0 ? ms(run) / ordinaria : 0.0, ms(run));
+            }
+            std::fflush(stdout);
+            // The memory through a sale, each size in a process of its own.
+            const MemoriaVendita grandeM = memoriaInUnAltroProcesso(grande().dirCassa());
+            installazione.reset();
+            const auto piccola = installazioneCon(righePiccolo);
+            const MemoriaVendita piccolaM = memoriaInUnAltroProcesso(piccola->dirCassa());
+            const auto rapporto = [](long a, long b) {
+                return b > 0 ? double(a) / double(b) : 0.0;
+            };
+            std::printf("\nMemory of the till through a sale (open the screen, 10 lines, "
+                        "CONTANTI), KiB:\n"
+                        "                          5,000,000 lines   50,000 lines   ratio\n"
+                        "  peak of the process     %15ld %14ld   %.2f  (target: at most 2)\n"
+                        "  resident before         %15ld %14ld   %.2f\n"
+                        "  peak during the sale    %15ld %14ld   %.2f  (target: at most 2)\n",
+                        grandeM.picoProcesso, piccolaM.picoProcesso,
+                        rapporto(grandeM.picoProcesso, piccolaM.picoProcesso), grandeM.prima,
+                        piccolaM.prima, rapporto(grandeM.prima, piccolaM.prima),
+                        grandeM.picoVendita, piccolaM.picoVendita,
+                        rapporto(grandeM.picoVendita, piccolaM.picoVendita));
+            std::fflush(stdout);
+        });
 }
