@@ -234,5 +234,42 @@ TEST_F(Registrazioni, TheCloseWithoutAWindowWritesItsLinesAndPostingsInOneGo) {
     EXPECT_EQ(db_->valore("SELECT qtaUscita FROM codean WHERE eanare = ?", {pasta}).reale(), 2);
 }
 
+TEST_F(Registrazioni, LastYearsReceiptOfTheSameNumberIsLeftAlone) {
+    const int anno = records::ImpostazioniCassa.bannoc;
+    // Receipt 7 of last year, five lines still pending (left open at the
+    // year's end), and receipt 7 of this year with one line.
+    for (int bns = 1; bns <= 5; ++bns)
+        db_->exec("INSERT INTO movimenti (bns, bannoc, bnumer, bdator, tiporecord, totrig,"
+                  " quantita, prezzo, codutente, eanrig, progressivo, bflag3)"
+                  " VALUES (?, ?, 7, '2025-12-31', 3, 1, 1, 1, 1, '8001234000011', 9, 'P')",
+                  {bns, anno - 1});
+    rigaGiornale(*db_, 7, records::TipoRecord::rigaArticolo, "8001234000011", 250, 1, 1);
+    const auto giacenza = [&] {
+        return db_->valore("SELECT qtaUscita FROM codean WHERE eanare = '8001234000011'").reale();
+    };
+    const double uscitaPrima = giacenza();
+    closing::chiudiScontrino(db_, {.scontrino = scontrino(7),
+                                   .progressivo = 7,
+                                   .codutente = 1,
+                                   .operatore = 2,
+                                   .tessera = "0401000000012",
+                                   .pagamento = {.totale = 250, .contanti = 250},
+                                   .adesso = QDateTime(system::oggi(), QTime(11, 0))});
+    EXPECT_EQ(db_->valore("SELECT group_concat(bns || bflag3, ' ') FROM (SELECT bns, bflag3"
+                          " FROM movimenti WHERE bannoc = ? AND bnumer = 7 ORDER BY bns)",
+                          {anno})
+                  .testo(),
+              "1S 2S 3S")
+        << "this year's lines numbered from its own last line, and closed";
+    EXPECT_EQ(db_->valore("SELECT group_concat(bns || bflag3 || coalesce(tessera, '-'), ' ') FROM"
+                          " (SELECT * FROM movimenti WHERE bannoc = ? AND bnumer = 7 ORDER BY bns)",
+                          {anno - 1})
+                  .testo(),
+              "1P- 2P- 3P- 4P- 5P-")
+        << "last year's lines neither closed nor carded";
+    EXPECT_EQ(giacenza() - uscitaPrima, 1) << "only this year's line moves the stock";
+    EXPECT_EQ(db_->valore("SELECT tot_scontrini FROM commessi WHERE codcommesso = 2").intero(), 1);
+}
+
 } // namespace
 } // namespace orvella::test

@@ -95,6 +95,20 @@ TEST_F(GiornaleScontrino, LeRigheIlClienteEQuelloCheIlChiamanteDa) {
     EXPECT_TRUE(printing::leggiScontrino(*db, {.bannoc = 2024, .bnumer = 41}).righe.empty());
 }
 
+TEST_F(GiornaleScontrino, LaTesseraStampataELaPrimaDelleRighe) {
+    // The card as the sales screen reads it back: the first card of any line,
+    // not the last one.
+    riga(1, 3, "8000001", "ACQUA NATURALE", 1, 50, 1);
+    riga(2, 3, "8000001", "ACQUA NATURALE", 1, 50, 1, "0401000000012");
+    riga(3, 2, "4", "REPARTO 4", 1, 199, 4, "0401000000036");
+    riga(4, 13, "TOTALE", "== TOTALE ==", 1, 299, 0, "0401000000036");
+    const printing::IstantaneaScontrino s =
+        printing::leggiScontrino(*db, {.bannoc = 2025, .bnumer = 41});
+    EXPECT_EQ(s.tessera, "0401000000012");
+    ASSERT_TRUE(s.cliente.has_value());
+    EXPECT_EQ(s.cliente->cognome, "ROSSI");
+}
+
 TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     scontrino41("");
     test::TestPrinter printer;

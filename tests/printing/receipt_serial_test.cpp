@@ -178,6 +178,11 @@ TEST(RicevutaSeriale, PagamentiCommentoEResto) {
          scontrino({vendita, chiusura(contanti, 200), chiusura(bancomat, 300)}),
          Comandi{venduto} + commento() + Comandi{"300H1T", "200H1T"},
          {venduto, "300H1T", "200H1T"}},
+        {"both cards: credit card, then debit card, then notes and coins",
+         scontrino({vendita, chiusura(contanti, 100), chiusura(bancomat, 150),
+                    chiusura(cartaCredito, 250)}),
+         Comandi{venduto} + commento() + Comandi{"250H3T", "150H1T", "100H1T"},
+         {venduto, "250H1T", "150H1T", "100H1T"}},
         {"meal tickets first, then the second line of a kind is not sent",
          scontrino(
              {vendita, chiusura(contanti, 100), chiusura(tickets, 400), chiusura(contanti, 50)}),

@@ -107,6 +107,16 @@ TEST_F(StampanteSeriale, LoScontrinoDiOgniTipoArrivaIntero) {
     EXPECT_FALSE(QFile::exists(cartella.filePath("axon/scontrino.tx")));
 }
 
+TEST(LimiteDocumento, DueSecondiPiuTreVolteIlTempoSulFilo) {
+    // At 9600 baud a byte takes 10 bits: 960 bytes are one second on the wire.
+    const struct {
+        qsizetype byte;
+        int ms;
+    } casi[] = {{0, 2000}, {1, 2003}, {96, 2300}, {960, 5000}, {9600, 32000}};
+    for (const auto& c : casi)
+        EXPECT_EQ(printing::serial::limiteDocumentoMs(c.byte), c.ms) << c.byte << " byte";
+}
+
 TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLimite) {
     const IstantaneaScontrino s =
         scontrino({articolo("ACQUA", 1, 150, 3), chiusura(contanti, 200)});
@@ -120,8 +130,11 @@ TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLim
 
     EXPECT_EQ(esito.causa, printing::Causa::ScritturaNonRiuscita);
     EXPECT_TRUE(esito.messaggio.contains("tempo scaduto")) << esito.messaggio.toStdString();
-    // Bounded: it gave up at its limit, not later (a wide margin for a busy machine).
-    EXPECT_LT(trascorso, printing::serial::limiteDocumentoMs(documento.size()) + 3000);
+    // Bounded: it gave up at its limit, two seconds and three times the wire
+    // time, not later (a wide margin for a busy machine).
+    const qint64 limite = 2000 + 3 * (documento.size() * 10 * 1000 / 9600);
+    EXPECT_GE(trascorso, limite - 100);
+    EXPECT_LT(trascorso, limite + 3000);
     EXPECT_TRUE(attendiFinche([&] { return printer.scartiUscita() > 0; })); // queue discarded
     ASSERT_TRUE(printer.rilasciaXon());
     EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
@@ -143,10 +156,16 @@ TEST_F(StampanteSeriale, LoScontrinoFiniscePrimaCheLaPortaSiChiuda) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         printer.rilasciaXon();
     });
+    QElapsedTimer tempo;
+    tempo.start();
     const printing::Esito esito = printing::stampaXONXOFFc(shell::stampanteCassa(), s);
+    const qint64 trascorso = tempo.elapsed();
     rilascio.join();
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
-    printer.attendiByte(documento.size(), 2000);
+    EXPECT_GE(trascorso, 290) << "it returned before the printer let the bytes out";
+    // Every byte is out when it returns: the printer has them at once (its
+    // reading thread given a moment), not eventually.
+    EXPECT_TRUE(printer.attendiByte(documento.size(), 100));
     EXPECT_EQ(printer.ricevuti(), documento);
     EXPECT_EQ(printer.scartiUscita(), 0);
 }
