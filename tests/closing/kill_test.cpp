@@ -1,18 +1,28 @@
 // A close is all or nothing, whenever the program stops. A child process (this
 // test program run again on one test of its own) opens the sales screen on a
 // temporary installation and closes receipts one after another: three lines
-// through movim with a loyalty card, then CONTANTI. The parent kills it with
-// SIGKILL after a random delay, many times over. After each kill every
-// receipt of the journal is either wholly open (its sale lines pending, no
-// closing line) or wholly closed (its closing lines, every line closed), and
-// the postings (operator, department, card points, stock, till totals) are exactly
-// those of the closed receipts. The parent then closes the receipt the screen
-// takes up again, which posts it once.
+// through movim with a loyalty card, then Stampa Scontrino with tenders drawn
+// at random (cash, cards, meal tickets, change), printed on printer type "2"
+// (nothing sent), "1" (the serial test printer) or "3" (the AXON command file
+// and the stand-in driver). The parent kills it with SIGKILL, half the time
+// after a random delay and half the time just after the child said it starts a
+// close, many times over; a share of the kills must fall inside a close.
+// After each kill every receipt of the journal is either wholly open (its sale
+// lines pending and numbered 1..n, no closing line) or wholly closed (its
+// total, tenders covering it, every line closed), and the postings (operator,
+// department, card points, stock, till totals) are exactly those of the
+// closed receipts. The parent then closes the receipt the screen takes up
+// again, which posts it once.
 
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
+#include "core/format/format.h"
+#include "printing/axon/axon_driver.h"
+#include "support/axon_driver_standin.h"
+#include "support/test_printer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -22,6 +32,7 @@ namespace orvella::test {
 namespace {
 
 const char* const cartellaFiglio = "ORVELLA_PROVA_CHIUSURA";
+const char* const tipoFiglio = "ORVELLA_PROVA_CHIUSURA_STAMPANTE";
 const QString carta = QStringLiteral("0401000000012");
 // Each receipt: three articles of 4,00, 12,00 in cash; 1 point, doubled on
 // the Saturday of the clock.
@@ -35,19 +46,42 @@ void riempi(ven02c& s) {
         scrivi(s, articolo(n, 400));
 }
 
+// The tenders of a receipt of 12,00 (cents): each covers it.
+struct Tender {
+    std::int64_t bancomat = 0, carte = 0, tickets = 0, contanti = 0;
+};
+const Tender tenders[] = {
+    {.contanti = 1200},
+    {.contanti = 2000},
+    {.bancomat = 1200},
+    {.carte = 500, .contanti = 700},
+    {.tickets = 1500},
+    {.tickets = 800, .contanti = 1000},
+    {.bancomat = 300, .carte = 400, .contanti = 1000},
+};
+
 // The child: closes receipts forever. Run only by the parent below.
 TEST(ChiusuraFiglio, DISABLED_ChiudeScontriniSenzaFine) {
     ven02c* figlio = schermoDelFiglio(cartellaFiglio);
     if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
     ven02c& s = *figlio;
+    records::ImpostazioniCassa.tipoporta = qEnvironmentVariable(tipoFiglio);
+    records::ImpostazioniCassa.portaStampante = 2;
     std::printf("PRONTO\n");
     std::fflush(stdout);
     for (;;) {
         riempi(s);
+        const Tender& t = tenders[QRandomGenerator::global()->bounded(int(std::size(tenders)))];
+        const std::pair<forms::MyCommandButton*, std::int64_t> importi[] = {{s.bancow, t.bancomat},
+                                                                            {s.cartew, t.carte},
+                                                                            {s.ticketw, t.tickets},
+                                                                            {s.contaw, t.contanti}};
+        for (const auto& [k, c] : importi)
+            k->setCaption(c ? format::testoImporto(c) : QString());
         std::printf("CHIUDO %d\n", records::ScontrinoCorrente.bnumer);
         std::fflush(stdout);
-        s.contw->click();
+        s.stampa->click();
         std::printf("CHIUSO\n");
         std::fflush(stdout);
     }
@@ -60,8 +94,13 @@ protected:
     int controlla() {
         auto db = database();
         int chiusi = 0;
-        db::Query scontrini(*db, "SELECT bnumer, count(*), sum(tiporecord > 10), sum(bflag3 = 'S'),"
-                                 " group_concat(tiporecord, ' ') FROM movimenti GROUP BY bnumer");
+        db::Query scontrini(
+            *db, "SELECT bnumer, count(*), sum(tiporecord > 10), sum(bflag3 = 'S'),"
+                 " group_concat(tiporecord, ' '), group_concat(bns, ' '),"
+                 " sum(CASE WHEN tiporecord = 13 THEN round(totrig * 100) END),"
+                 " sum(CASE WHEN tiporecord BETWEEN 14 AND 17 THEN round(totrig * 100)"
+                 " WHEN tiporecord = 18 THEN -round(totrig * 100) ELSE 0 END)"
+                 " FROM (SELECT * FROM movimenti ORDER BY bnumer, bns) GROUP BY bannoc, bnumer");
         while (scontrini.next()) {
             const auto numero = scontrini.valore(0).intero();
             const auto righe = scontrini.valore(1).intero();
@@ -69,12 +108,21 @@ protected:
             const auto segnate = scontrini.valore(3).intero();
             SCOPED_TRACE("receipt " + std::to_string(numero) + ": " +
                          scontrini.valore(4).testo().toStdString());
+            QStringList numeri;
+            for (int n = 1; n <= righe; ++n)
+                numeri << QString::number(n);
+            EXPECT_EQ(scontrini.valore(5).testo(), numeri.join(u' '))
+                << "its lines numbered 1..n, no double";
             if (chiusura == 0) {
                 EXPECT_EQ(segnate, 0) << "an open receipt has no line closed";
                 EXPECT_LE(righe, 3);
             } else {
                 ++chiusi;
-                EXPECT_EQ(scontrini.valore(4).testo(), "3 3 3 13 17") << "its closing lines";
+                EXPECT_TRUE(scontrini.valore(4).testo().startsWith("3 3 3 13 "))
+                    << "its closing lines";
+                EXPECT_EQ(scontrini.valore(6).intero(), totaleScontrino);
+                EXPECT_EQ(scontrini.valore(7).intero(), totaleScontrino)
+                    << "its tenders less the change cover the total";
                 EXPECT_EQ(segnate, righe) << "a closed receipt has every line closed";
             }
         }
@@ -104,38 +152,70 @@ protected:
 };
 
 TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
-    constexpr int giri = 25;
+    constexpr int giriPerTipo = 10;
     QRandomGenerator caso(20260314);
     int uccisiInChiusura = 0, chiusiDalFiglio = 0;
-    for (int giro = 0; giro < giri; ++giro) {
-        SCOPED_TRACE(giro);
-        QProcess figlio;
-        avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
-                    QStringLiteral("ChiusuraFiglio.*"));
-        ASSERT_TRUE(figlio.waitForStarted(10000));
-        QByteArray uscita;
-        ASSERT_TRUE(attendiPronto(figlio, uscita)) << figlio.readAllStandardError().toStdString();
-        QThread::msleep(caso.bounded(400));
-        figlio.kill(); // SIGKILL
-        ASSERT_TRUE(figlio.waitForFinished(10000));
-        uscita += figlio.readAllStandardOutput();
-        chiusiDalFiglio += static_cast<int>(uscita.count("CHIUSO"));
-        const QList<QByteArray> righe = uscita.trimmed().split('\n');
-        uccisiInChiusura += righe.last().startsWith("CHIUDO");
+    // The printers of the three types: the serial test printer on port 2,
+    // the AXON driver's stand-in taking the command file.
+    TestPrinter stampante;
+    ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
+    stampante.installaComePorta(2);
+    QDir().mkpath(installazione_->dirCassa() + QStringLiteral("axon"));
+    DriverAxonFinto driver(printing::axon::percorsoDriver(installazione_->cartella()),
+                           installazione_->dirCassa() + QStringLiteral("axon/scontrino.tx"));
+    QString errore;
+    ASSERT_TRUE(printing::axon::avviaDriverAxon(driver.percorso(), &errore))
+        << errore.toStdString();
+    for (const char* tipo : {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
+                             records::TipoPorta::axon}) {
+        for (int giro = 0; giro < giriPerTipo; ++giro) {
+            SCOPED_TRACE(std::string("printer type ") + tipo + ", round " + std::to_string(giro));
+            QProcess figlio;
+            qputenv(tipoFiglio, tipo);
+            avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
+                        QStringLiteral("ChiusuraFiglio.*"));
+            ASSERT_TRUE(figlio.waitForStarted(10000));
+            QByteArray uscita;
+            ASSERT_TRUE(attendiPronto(figlio, uscita))
+                << figlio.readAllStandardError().toStdString();
+            if (giro % 2 == 0) {
+                QThread::msleep(caso.bounded(300)); // at any moment
+            } else {
+                // Right after the child said it starts a close (its second one).
+                const QDeadlineTimer limite(20000);
+                while (uscita.count("CHIUDO") < 2 && !limite.hasExpired() &&
+                       figlio.state() == QProcess::Running) {
+                    figlio.waitForReadyRead(1);
+                    uscita += figlio.readAllStandardOutput();
+                }
+                QThread::usleep(caso.bounded(3000));
+            }
+            figlio.kill(); // SIGKILL
+            ASSERT_TRUE(figlio.waitForFinished(10000));
+            uscita += figlio.readAllStandardOutput();
+            chiusiDalFiglio += static_cast<int>(uscita.count("CHIUSO"));
+            const QList<QByteArray> righe = uscita.trimmed().split('\n');
+            uccisiInChiusura += righe.last().startsWith("CHIUDO");
 
-        const int chiusi = controlla();
-        // The screen takes the open receipt up again and closes it, once.
-        ven02c& s = apri();
-        if (records::ScontrinoCorrente.statoscontrino == "A") {
-            s.inCorso.tesseraScontrino = carta;
-            for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
-                scrivi(s, articolo(n, 400));
-            s.contw->click();
-            EXPECT_EQ(controlla(), chiusi + 1);
+            const int chiusi = controlla();
+            // The screen takes the open receipt up again and closes it, once.
+            ven02c& s = apri();
+            if (records::ScontrinoCorrente.statoscontrino == "A") {
+                s.inCorso.tesseraScontrino = carta;
+                for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
+                    scrivi(s, articolo(n, 400));
+                s.contw->click();
+                EXPECT_EQ(controlla(), chiusi + 1);
+            }
+            chiudi();
         }
-        chiudi();
     }
+    qunsetenv(tipoFiglio);
+    EXPECT_TRUE(stampante.ricevuti().contains("H1T")) << "type 1 printed on the test printer";
+    EXPECT_FALSE(driver.documenti().isEmpty()) << "type 3 wrote command files the driver took";
+    constexpr int giri = 3 * giriPerTipo;
     EXPECT_GT(chiusiDalFiglio, giri) << "the children closed receipts between the kills";
+    EXPECT_GE(uccisiInChiusura, giri / 4) << "too few kills fell inside a close";
     std::printf("[          ] %d receipts closed by the children; %d kills fell inside a close\n",
                 chiusiDalFiglio, uccisiInChiusura);
 }

@@ -2,7 +2,8 @@
 // program run again on one test of its own) opens the sales screen on a
 // temporary installation and appends lines through the real movim, telling
 // each line once movim has returned; the parent kills it with SIGKILL after a
-// random delay, many times over. After each kill the journal holds every line
+// random delay, many times over; a share of the kills must fall inside an
+// append (the child says when it starts one). After each kill the journal holds every line
 // the child was told was written (and at most the one being written), numbered
 // 1..n without a gap or a double, and the sales screen resumes that receipt
 // with all of them.
@@ -31,6 +32,8 @@ TEST(UccisioneFiglio, DISABLED_AppendeRigheSenzaFine) {
     std::fflush(stdout);
     for (int prossima = records::ScontrinoCorrente.bns;;
          prossima = records::ScontrinoCorrente.bns + 1) {
+        std::printf("SCRIVO\n");
+        std::fflush(stdout);
         scrivi(s, articolo(prossima));
         std::printf("RIGA %d %d\n", records::ScontrinoCorrente.bnumer,
                     records::ScontrinoCorrente.bns);
@@ -57,7 +60,7 @@ protected:
 TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
     constexpr int giri = 30;
     QRandomGenerator caso(20260314);
-    int uccisiInScrittura = 0;
+    int uccisiInScrittura = 0, uccisiInMovim = 0, uccisiScrivendo = 0;
     int ricevute = 0;
     for (int giro = 0; giro < giri; ++giro) {
         SCOPED_TRACE(giro);
@@ -78,6 +81,10 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
         figlio.kill(); // SIGKILL
         ASSERT_TRUE(figlio.waitForFinished(10000));
         uscita += figlio.readAllStandardOutput();
+        if (!duranteAvvio) {
+            ++uccisiScrivendo;
+            uccisiInMovim += uscita.trimmed().split('\n').last() == "SCRIVO";
+        }
 
         // The last line the child was told was written.
         int bnumer = 0, ultima = 0;
@@ -116,8 +123,10 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEveryAppendedLineAndTheReceiptResumes) {
             database()->exec("UPDATE movimenti SET bflag3 = 'S'");
     }
     EXPECT_GT(ricevute, giri) << "the child appended lines between the kills";
-    std::printf("[          ] %d lines appended by the children; %d kills fell inside an append\n",
-                ricevute, uccisiInScrittura);
+    EXPECT_GE(uccisiInMovim, uccisiScrivendo / 3) << "too few kills fell inside an append";
+    std::printf("[          ] %d lines appended by the children; %d kills fell inside an append;"
+                " %d left a line the child had not yet told\n",
+                ricevute, uccisiInMovim, uccisiInScrittura);
 }
 
 } // namespace
