@@ -15,6 +15,8 @@
 //     cache (freddo) or in it (caldo).
 //   - DopoAltroProgramma/freddo|caldo: the close of 10 lines right after
 //     another program (the sqlite3 tool, say) changed a price.
+//   - ChiusuraOrdinaria/freddo|caldo: the close of 10 lines on the screen
+//     left open, what the two above are compared with, cache for cache.
 // The pair Chiusura / ScrittureDirette runs twice, the closes first and the
 // direct writes first, since the first of a pair pays for the disk's cache.
 // Targets: the close of 100 lines costs at most 10 times that of 10 lines,
@@ -169,8 +171,10 @@ void PrimaChiusura(benchmark::State& state, bool freddo) {
     scaricaSchermi();
 }
 
-// The close right after another program changed a price.
-void DopoAltroProgramma(benchmark::State& state, bool freddo) {
+// The close on a screen left open (an ordinary close), or right after
+// another program changed a price (`altroProgramma`), the file out of the
+// cache when `freddo`.
+void ChiusuraSulloSchermo(benchmark::State& state, bool freddo, bool altroProgramma) {
     InstallazioneTemporanea& inst = grande();
     ven02c& s = schermoVendite();
     battiScontrino(s, 1);
@@ -183,9 +187,15 @@ void DopoAltroProgramma(benchmark::State& state, bool freddo) {
         battiScontrino(s, 10);
         const std::string sql = "UPDATE codean SET przpub = " + std::to_string(++prezzo) +
                                 " / 100.0 WHERE eanare = '7000000000001'";
-        sqlite3_exec(altro, sql.c_str(), nullptr, nullptr, nullptr);
-        if (freddo)
+        if (altroProgramma)
+            sqlite3_exec(altro, sql.c_str(), nullptr, nullptr, nullptr);
+        if (freddo) {
+            // The connection's map of the file keeps its pages in memory:
+            // it lets the file go while the cache is emptied.
+            s.database().valore("PRAGMA mmap_size=0");
             fuoriDallaCache(inst.percorsoDatabase());
+            s.database().valore("PRAGMA mmap_size=1073741824");
+        }
         state.ResumeTiming();
         s.contw->click();
     }
@@ -361,10 +371,12 @@ void registra() {
         RegisterBenchmark((std::string("PrimaChiusura") + cache).c_str(), PrimaChiusura, freddo)
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
-        RegisterBenchmark((std::string("DopoAltroProgramma") + cache).c_str(), DopoAltroProgramma,
-                          freddo)
-            ->Iterations(5)
-            ->Unit(benchmark::kMillisecond);
+        for (const bool altro : {false, true})
+            RegisterBenchmark(
+                (std::string(altro ? "DopoAltroProgramma" : "ChiusuraOrdinaria") + cache).c_str(),
+                ChiusuraSulloSchermo, freddo, altro)
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -411,14 +423,17 @@ int main(int argc, char** argv) {
                             t.rapporto("Chiusura" + o + "/10", "ScrittureDirette" + o + "/10"),
                             t.rapporto("Chiusura" + o + "/100", "ScrittureDirette" + o + "/100"));
             }
-            const double ordinaria =
-                (ms("Chiusura/chiusure-prima/10") + ms("Chiusura/dirette-prima/10")) / 2;
-            std::printf("  ordinary close of 10 lines:          %.2f ms\n", ordinaria);
-            for (const char* nome : {"PrimaChiusura/freddo", "PrimaChiusura/caldo",
-                                     "DopoAltroProgramma/freddo", "DopoAltroProgramma/caldo"}) {
-                const std::string run = std::string(nome) + "/iterations:5";
-                std::printf("  %-26s / ordinary:  %.2f  (%.2f ms; target: at most 2)\n", nome,
-                            ordinaria > 0 ? ms(run) / ordinaria : 0.0, ms(run));
+            // Each against the ordinary close with the file as cold or warm.
+            for (const char* cache : {"/freddo", "/caldo"}) {
+                const std::string ordinaria =
+                    std::string("ChiusuraOrdinaria") + cache + "/iterations:5";
+                std::printf("  ordinary close of 10 lines, %s:  %.2f ms\n", cache + 1,
+                            ms(ordinaria));
+                for (const char* nome : {"PrimaChiusura", "DopoAltroProgramma"}) {
+                    const std::string run = std::string(nome) + cache + "/iterations:5";
+                    std::printf("    %-20s / ordinary:  %.2f  (%.2f ms; target: at most 2)\n", nome,
+                                t.rapporto(run, ordinaria), ms(run));
+                }
             }
             std::fflush(stdout);
             // The memory through a sale, each size in a process of its own.
