@@ -20,6 +20,7 @@ void CommandButton::copyFrom(const CommandButton& other) {
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const Twips& where)
     : QCheckBox(parent), Control(this, name, where) {
+    setBackgroundRole(QPalette::Window); // a button's is Button: BackColor paints Window
     connect(this, &QCheckBox::stateChanged, this, [this] {
         if (onClick)
             onClick();
@@ -50,6 +51,7 @@ void CheckBox::copyFrom(const CheckBox& other) {
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const Twips& where)
     : QRadioButton(parent), Control(this, name, where) {
+    setBackgroundRole(QPalette::Window);
     connect(this, &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen && onClick)
             onClick();

@@ -30,7 +30,7 @@ QWidget* TabControl::addTab(const QString& caption) {
     auto* page = new TabPage(this);
     page->setObjectName(QStringLiteral("%1_page%2").arg(objectName()).arg(pages_.size()));
     page->setGeometry(rect());
-    pages_.append({caption, true, page});
+    pages_.append({caption, true, true, page});
     if (current_ < 0)
         current_ = 0;
     page->setVisible(current_ == int(pages_.size()) - 1);
@@ -61,8 +61,26 @@ void TabControl::setTabEnabled(int tab, bool enabled) {
     update();
 }
 
+void TabControl::setTabVisible(int tab, bool visible) {
+    if (tab < 0 || tab >= pages_.size() || pages_[tab].visible == visible)
+        return;
+    pages_[tab].visible = visible;
+    if (!visible && tab == current_) {
+        for (int i = 0; i < pages_.size(); ++i)
+            if (pages_[i].visible) {
+                setTab(i);
+                break;
+            }
+    }
+    update();
+}
+
+bool TabControl::isTabVisible(int tab) const {
+    return tab >= 0 && tab < pages_.size() && pages_[tab].visible;
+}
+
 void TabControl::setTab(int tab) {
-    if (tab < 0 || tab >= pages_.size() || tab == current_)
+    if (tab < 0 || tab >= pages_.size() || tab == current_ || !pages_[tab].visible)
         return;
     const int previous = current_;
     current_ = tab;
@@ -90,15 +108,20 @@ int TabControl::stripHeight() const {
 }
 
 QRect TabControl::tabRect(int tab) const {
+    // The strip keeps the rows of all the tabs; the shown ones fill it in order.
     const int rows = (int(pages_.size()) + perRow_ - 1) / perRow_;
     const int h = stripHeight() / qMax(1, rows);
     const int w = width() / perRow_;
-    return QRect((tab % perRow_) * w, (tab / perRow_) * h, w, h);
+    int place = 0;
+    for (int i = 0; i < tab; ++i)
+        if (pages_[i].visible)
+            ++place;
+    return QRect((place % perRow_) * w, (place / perRow_) * h, w, h);
 }
 
 void TabControl::clickAt(const QPoint& pos) {
     for (int i = 0; i < pages_.size(); ++i)
-        if (pages_[i].enabled && tabRect(i).contains(pos)) {
+        if (pages_[i].visible && pages_[i].enabled && tabRect(i).contains(pos)) {
             setTab(i);
             return;
         }
@@ -117,6 +140,8 @@ void TabControl::paintEvent(QPaintEvent*) {
     p.setPen(pal.color(QPalette::Dark));
     p.drawRect(QRect(0, strip, width() - 1, height() - strip - 1));
     for (int i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].visible)
+            continue;
         QRect r = tabRect(i).adjusted(0, 2, -1, 0);
         const bool chosen = i == current_;
         if (chosen)

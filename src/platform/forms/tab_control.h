@@ -4,6 +4,9 @@
 // the controls on it are placed in the control's own coordinates, below the
 // tabs, as the screens give them. Only the chosen tab's page is shown.
 // Click comes when another tab is chosen, with the tab shown before.
+// A hidden tab (setTabVisible) leaves the strip, the tabs after it moving up
+// to fill its place; when the chosen tab is hidden, the first shown one is
+// chosen instead.
 
 #include "platform/forms/control.h"
 #include "platform/forms/guard.h"
@@ -24,6 +27,8 @@ public:
     QString tabCaption(int tab) const;
     void setTabCaption(int tab, const QString& caption);
     void setTabEnabled(int tab, bool enabled);
+    void setTabVisible(int tab, bool visible);
+    bool isTabVisible(int tab) const;
     // The chosen tab.
     int tab() const { return current_; }
     void setTab(int tab);
@@ -45,6 +50,7 @@ private:
     struct Tab {
         QString caption;
         bool enabled = true;
+        bool visible = true;
         QWidget* page = nullptr;
     };
     QList<Tab> pages_;

@@ -301,6 +301,19 @@ TEST_F(ControlsTest, CheckAndOptionClickWhenTheirValueChanges) {
     EXPECT_EQ(clicks, (QStringList{"si", "no", "1", "0"}));
 }
 
+TEST_F(ControlsTest, CheckAndOptionPaintTheirBackColor) {
+    CheckBox box(&panel(), "archiviw", {300, 300, 3000, 400});
+    OptionButton opzione(&panel(), "Option1", {300, 900, 3000, 400});
+    for (Control* c : std::initializer_list<Control*>{&box, &opzione}) {
+        c->setBackColor(0x00FFC0C0);
+        c->widget()->show();
+        const QImage disegno = c->widget()->grab().toImage();
+        EXPECT_EQ(disegno.pixelColor(disegno.width() - 2, disegno.height() / 2),
+                  QColor(0xC0, 0xC0, 0xFF))
+            << c->widget()->objectName().toStdString();
+    }
+}
+
 TEST_F(ControlsTest, TabControlShowsTheChosenTabsControls) {
     TabControl tabs(&panel(), "SSTab1", {300, 300, 6000, 3000});
     QWidget* generale = tabs.addTab("Generale");
@@ -323,6 +336,27 @@ TEST_F(ControlsTest, TabControlShowsTheChosenTabsControls) {
     QTest::mouseClick(tabs.page(1), Qt::LeftButton, {}, QPoint(10, 5)); // the first tab
     EXPECT_EQ(tabs.tab(), 0);
     EXPECT_EQ(previous, (QList<int>{0, 1}));
+}
+
+TEST_F(ControlsTest, AHiddenTabLeavesTheStripAndCannotStayChosen) {
+    TabControl tabs(&panel(), "tab1", {0, 0, 6000, 3000}); // 2000 twips a tab
+    tabs.setTabsPerRow(3);
+    for (const char* caption : {"Principale", "Clienti", "Vendita"})
+        tabs.addTab(caption);
+    tabs.show();
+    tabs.setTab(1);
+    tabs.setTabVisible(1, false);
+    EXPECT_FALSE(tabs.isTabVisible(1));
+    EXPECT_EQ(tabs.tab(), 0) << "the first shown tab is chosen in its place";
+    EXPECT_FALSE(tabs.page(1)->isVisible());
+    const QPoint secondo(twips(2000) + 10, 5);
+    QTest::mouseClick(tabs.page(0), Qt::LeftButton, {}, secondo);
+    EXPECT_EQ(tabs.tab(), 2) << "Vendita moved into the hidden tab's place";
+    tabs.setTab(1);
+    EXPECT_EQ(tabs.tab(), 2) << "a hidden tab cannot be chosen";
+    tabs.setTabVisible(1, true);
+    QTest::mouseClick(tabs.page(2), Qt::LeftButton, {}, secondo);
+    EXPECT_EQ(tabs.tab(), 1);
 }
 
 TEST_F(ControlsTest, TimerTicksWhileEnabledWithAnInterval) {
