@@ -4,10 +4,8 @@
 #include <QStringList>
 
 namespace orvella::records {
-namespace {
 
-// Position of `colonna` in colonneDiritti, or -1.
-int posizione(const QString& colonna) {
+int posizioneDiritto(const QString& colonna) {
     static const QStringList nomi = [] {
         QStringList l;
         for (const char* c : colonneDiritti) {
@@ -18,13 +16,11 @@ int posizione(const QString& colonna) {
     return static_cast<int>(nomi.indexOf(colonna.toLower()));
 }
 
-} // namespace
-
 void DatiDirittiOperatore::carica(const QVariantMap& riga) {
     consentiti_.fill(false);
     rigaTrovata_ = true;
     for (auto it = riga.cbegin(); it != riga.cend(); ++it) {
-        const int i = posizione(it.key());
+        const int i = posizioneDiritto(it.key());
         if (i >= 0) {
             // The rights are 0 or 1, compared as the text "1"; Null, an empty
             // value or any other number denies.
@@ -34,7 +30,7 @@ void DatiDirittiOperatore::carica(const QVariantMap& riga) {
 }
 
 bool DatiDirittiOperatore::consentito(const QString& colonna) const {
-    const int i = posizione(colonna);
+    const int i = posizioneDiritto(colonna);
     if (i < 0) {
         qWarning() << "DirittiOperatore: no right column is called" << colonna;
         return false;
