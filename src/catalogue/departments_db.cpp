@@ -2,9 +2,9 @@
 
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/format/number_parse.h"
 #include "core/format/rounding.h"
 
-#include <QRegularExpression>
 #include <set>
 
 namespace orvella::catalogue {
@@ -38,16 +38,7 @@ void sommaRighe(db::Database& db, const char* tabella, const QDate& dal, const Q
 } // namespace
 
 std::optional<int> codiceReparto(const QString& testo) {
-    static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,5}$"));
-    const QString t = testo.trimmed();
-    if (!cifre.match(t).hasMatch()) {
-        return std::nullopt;
-    }
-    const int codice = t.toInt();
-    if (codice < 1 || codice > codiceRepartoMassimo) {
-        return std::nullopt;
-    }
-    return codice;
+    return format::codiceIntero(testo, 1, codiceRepartoMassimo);
 }
 
 std::optional<Reparto> leggiReparto(db::Database& db, int codice) {

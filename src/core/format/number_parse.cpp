@@ -2,6 +2,8 @@
 
 #include "core/format/number_text.h"
 
+#include <algorithm>
+
 namespace orvella::format {
 namespace {
 
@@ -149,6 +151,18 @@ std::optional<std::int64_t> centesimiInEuro(const QString& testo) {
 
 double numeroDecimale(const QString& testo) {
     return numeroIniziale(testo.contains(u',') ? numeroSql(testo) : testo);
+}
+
+std::optional<int> codiceIntero(const QString& testo, int minimo, int massimo) {
+    const QString t = testo.trimmed();
+    if (t.isEmpty() || t.size() > 5 || !std::all_of(t.begin(), t.end(), cifra)) {
+        return std::nullopt;
+    }
+    const int codice = t.toInt();
+    if (codice < minimo || codice > massimo) {
+        return std::nullopt;
+    }
+    return codice;
 }
 
 } // namespace orvella::format

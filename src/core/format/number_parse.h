@@ -27,6 +27,11 @@
 // holding "," has the comma as decimal mark and points between thousands,
 // otherwise "." is the decimal point; the leading number counts, 0 for none.
 //   "1.250,00" -> 1250   "2,5" -> 2.5   "2.5" -> 2.5   "x" -> 0
+//
+// codiceIntero, the key of an archive record typed in its box (a department,
+// an operator): 1 to 5 digits, blanks around them aside, read as a whole
+// number from `minimo` to `massimo`; anything else is refused.
+//   (1, 32767): " 42 " -> 42   "032767" refused   "1.5" "-1" "12a" "" refused
 
 #include <QString>
 #include <cstdint>
@@ -39,5 +44,6 @@ std::optional<double> numeroItaliano(const QString& testo);
 std::optional<std::int64_t> importoItaliano(const QString& testo);
 std::optional<std::int64_t> centesimiInEuro(const QString& testo);
 double numeroDecimale(const QString& testo);
+std::optional<int> codiceIntero(const QString& testo, int minimo, int massimo);
 
 } // namespace orvella::format
