@@ -8,9 +8,9 @@
 #include "printing/register_reports.h"
 #include "screens/catalogue/department_detail_screen.h"
 #include "screens/shared/archive_look.h"
-#include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
+#include "screens/shared/print_outcome.h"
 #include "shell/till.h"
 
 namespace orvella {
@@ -265,16 +265,7 @@ void ali04::stampa() {
     printing::ReportReparti report{shell::leggiAzienda(db()), {}};
     for (const catalogue::TotaliReparto& t : totali)
         report.reparti.push_back({t.reparto, t.descrizione, t.iva, t.incasso, t.quantita});
-    const printing::Esito esito = printing::stampaReparti(shell::stampanteCassa(), report);
-    if (esito.riuscito()) {
-        ShowMsg(QStringLiteral("Stampa effettuata con successo..."), vbOKOnly + vbInformation,
-                this);
-    } else if (esito.causa == printing::Causa::DocumentoNonPrevisto) {
-        ShowMsg(esito.messaggio + QStringLiteral(" Nulla è stato stampato..."),
-                vbOKOnly + vbInformation, this);
-    } else {
-        mostraErrore(QStringLiteral("Stampa non riuscita: ") + esito.messaggio, this);
-    }
+    riferisciStampa(printing::stampaReparti(shell::stampanteCassa(), report), this);
 }
 
 } // namespace orvella

@@ -99,8 +99,7 @@ void SchermoDettaglio::Form_Load() {
         prepara();
         if (consegnato()) {
             if (!carica()) {
-                ShowMsg(QStringLiteral("ATTENZIONE!!! Errore nel caricamento..."),
-                        vbOKOnly + vbCritical, this);
+                ShowMsg(dettaglio_.erroreCaricamento, vbOKOnly + vbCritical, this);
                 nessunaScelta();
             }
         } else {
@@ -126,17 +125,21 @@ void SchermoDettaglio::abilitaPulsanti() {
 // ------------------------------------------------------------------ keys
 
 void SchermoDettaglio::Command1_Click() {
-    if (!salva()) {
+    const bool conferma = dettaglio_.domandaConferma.isEmpty() ||
+                          ShowMsg(dettaglio_.domandaConferma, vbYesNo, this) == vbYes;
+    if (conferma && !salva()) {
         return;
     }
-    ShowMsg(QStringLiteral("Operazione eseguita con successo..."), vbOKOnly + vbInformation, this);
+    if (conferma && !dettaglio_.messaggioSalvato.isEmpty()) {
+        ShowMsg(dettaglio_.messaggioSalvato, vbOKOnly + vbInformation, this);
+    }
     nessunaScelta();
     ritorna(true);
 }
 
 void SchermoDettaglio::Command2_Click() {
-    if (!consegnato() && ShowMsg(QStringLiteral("Sei sicuro di voler uscire senza salvare i dati?"),
-                                 vbYesNo, this) != vbYes) {
+    if (!consegnato() && !dettaglio_.domandaAnnulla.isEmpty() &&
+        ShowMsg(dettaglio_.domandaAnnulla, vbYesNo, this) != vbYes) {
         return;
     }
     ritorna(false);

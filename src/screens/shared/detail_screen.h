@@ -15,21 +15,22 @@
 //   };
 //
 // What the framework does (the screen's Dettaglio gives the texts):
-// * Load: prepara() (the lists of its choices); when consegnato(), carica(); a record that is not
-// there shows
-//   "ATTENZIONE!!! Errore nel caricamento...", the hand-over becomes
-//   "nothing" and the screen goes on as for a new record under its designed
-//   caption. Otherwise the caption for a new record and nuovo() (a proposed
-//   code, say). Then the rights: CONFERMA enabled exactly when the operator's
-//   right dirittoConferma allows it (fail closed: no commessi row, no key).
+// * Load: prepara() (the lists of its choices); when consegnato(), carica();
+//   a record that is not there shows erroreCaricamento ("ATTENZIONE!!!
+//   Errore nel caricamento..."), the hand-over becomes "nothing" and the
+//   screen goes on as for a new record under its designed caption. Otherwise the caption for a new
+//   record and nuovo() (a proposed code, say). Then the rights: CONFERMA enabled exactly when the
+//   operator's right dirittoConferma allows it (fail closed: no commessi row, no key).
 // * The key box (casellaChiave) of a loaded record is locked and grey;
 //   bloccaChiave() does that from carica().
-// * CONFERMA: salva() (which shows its own refusal, puts the focus in its box
-//   and returns false); on success "Operazione eseguita con successo...", the
-//   hand-over becomes "nothing", and the screen returns.
-// * ANNULLA: for a new record (nothing handed over) the question "Sei sicuro
-//   di voler uscire senza salvare i dati?" first; No stays. Then it returns,
-//   writing nothing.
+// * CONFERMA: first the question domandaConferma when the screen has one (No:
+//   the screen returns as after a save, writing nothing); then salva() (which
+//   shows its own refusal, puts the focus in its box and returns false); on
+//   success messaggioSalvato ("Operazione eseguita con successo..."; none when
+//   empty), the hand-over becomes "nothing", and the screen returns.
+// * ANNULLA: for a new record (nothing handed over) the question
+//   domandaAnnulla ("Sei sicuro di voler uscire senza salvare i dati?"; none
+//   when empty) first; No stays. Then it returns, writing nothing.
 // * Returning: RicaricaElenco, the list is shown loaded afresh (told where
 //   its own opener is) and the detail unloads; RinfrescaChiamante, the list
 //   beneath is refreshed after a save (rinfresca) and the detail unloads.
@@ -68,6 +69,10 @@ struct Dettaglio {
     forms::Twips conferma;                 // places of the two keys
     forms::Twips annulla;
     quint32 sfondo = 0x00F3E7BE;
+    QString domandaConferma; // CONFERMA's question before the checks; empty: none
+    QString messaggioSalvato = QStringLiteral("Operazione eseguita con successo...");
+    QString domandaAnnulla = QStringLiteral("Sei sicuro di voler uscire senza salvare i dati?");
+    QString erroreCaricamento = QStringLiteral("ATTENZIONE!!! Errore nel caricamento...");
 };
 
 // How a box gets its on-screen keyboard.

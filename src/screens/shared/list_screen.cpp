@@ -62,10 +62,12 @@ SchermoElenco::SchermoElenco(Elenco elenco)
         box->onKeyPress = [this, i](int& KeyAscii) {
             if (KeyAscii == forms::vbKeyReturn) {
                 KeyAscii = 0;
-                invio(i);
+                if (elenco_.invioAvanti) {
+                    invio(i);
+                }
             }
         };
-        if (i + 1 == elenco_.ricerche.size()) {
+        if (i + 1 == elenco_.ricerche.size() && elenco_.invioAvanti) {
             box->onKeyDown = [this](int& KeyCode, int) {
                 if (KeyCode == forms::vbKeyDown) {
                     KeyCode = 0;
@@ -217,7 +219,9 @@ void SchermoElenco::chiaro() {
 
 void SchermoElenco::evidenzia(forms::TextBox* box) {
     chiaro();
-    box->setBackColor(coloreFocus);
+    if (elenco_.coloriFocus) {
+        box->setBackColor(coloreFocus);
+    }
 }
 
 void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
@@ -231,6 +235,9 @@ void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
     switch (r.confronto) {
     case ConfrontoRicerca::AlmenoNumero:
         ricerca = db::ricercaAlmeno(r.campo, format::numeroIniziale(testo));
+        break;
+    case ConfrontoRicerca::AlmenoNumeroEsatto:
+        ricerca = db::ricercaAlmeno(r.campo, format::numeroItaliano(testo).value_or(0.0));
         break;
     case ConfrontoRicerca::AlmenoTesto:
         ricerca = db::ricercaAlmeno(r.campo, testo);
@@ -264,7 +271,11 @@ void SchermoElenco::flex1_Click(int riga) {
 
 void SchermoElenco::flex1_DblClick(int riga) {
     (void)riga;
-    apriDettaglio();
+    if (elenco_.doppioClicVedi) {
+        vedi_Click();
+    } else {
+        apriDettaglio();
+    }
 }
 
 void SchermoElenco::suw_Click() {
@@ -319,7 +330,8 @@ void SchermoElenco::nuovo_Click() {
 
 void SchermoElenco::vedi_Click() {
     if (!scelta()) {
-        ShowMsg(elenco_.primaSeleziona, vbOKOnly + vbInformation, this);
+        ShowMsg(elenco_.primaSeleziona, vbOKOnly + (elenco_.vediStop ? vbCritical : vbInformation),
+                this);
         return;
     }
     apriDettaglio();
@@ -328,7 +340,9 @@ void SchermoElenco::vedi_Click() {
 void SchermoElenco::cancella_Click() {
     const std::optional<db::Valore> chiave = scelta();
     if (!chiave) {
-        ShowMsg(elenco_.primaSeleziona, vbOKOnly + vbCritical, this);
+        ShowMsg(elenco_.primaSelezionaCancella.isEmpty() ? elenco_.primaSeleziona
+                                                         : elenco_.primaSelezionaCancella,
+                vbOKOnly + vbCritical, this);
         return;
     }
     if (ShowMsg(elenco_.domandaCancella, vbYesNo, this) != vbYes) {

@@ -30,14 +30,17 @@
 //   seVuota first takes that text when emptied); the search replaces the
 //   previous one and keeps the list's own filter (db::applicaRicerca). The
 //   typed text is always a bound value: ">=" on a number (the text's leading
-//   number) or a text, or "contains" with LIKE's wildcards escaped. Enter
-//   moves the focus to the next box, from the last one (and the Down arrow
-//   key there) to the grid.
+//   number, or the number the whole text reads as) or a text, or "contains"
+//   with LIKE's wildcards escaped. Enter moves the focus to the next box,
+//   from the last one (and the Down arrow key there) to the grid, unless the
+//   list says invioAvanti false (Enter then does nothing).
 // * A click on a data row chooses its key (grid column 1); a double click
-//   opens the detail with whatever is chosen. NUOVO: nothing chosen, the
-//   detail opens for a new record. VEDI: the detail for the chosen record, or
-//   the message primaSeleziona (information icon). CANCELLA: primaSeleziona
-//   (stop icon) when nothing is chosen, else the question domandaCancella;
+//   opens the detail with whatever is chosen, or (doppioClicVedi) does what
+//   VEDI does. NUOVO: nothing chosen, the detail opens for a new record.
+//   VEDI: the detail for the chosen record, or the message primaSeleziona
+//   (information icon; vediStop: the stop icon). CANCELLA:
+//   primaSelezionaCancella (primaSeleziona when that is empty; stop icon)
+//   when nothing is chosen, else the question domandaCancella;
 //   on Yes the chosen key is looked up among the listed rows (by the column
 //   colonnaChiave) and, when there, handed to cancella(); then the refresh
 //   with the same search. The key stays chosen. ESCI: the screen unloads and
@@ -47,7 +50,8 @@
 //   where the list returns to); RinfrescaChiamante, the list stays beneath
 //   and the detail calls its rinfresca() after a save.
 // * chiaro puts the search boxes back to riposoRicerche; a box that gets the
-//   focus (or is typed in) is yellow. A click in a box opens its on-screen
+//   focus (or is typed in) is yellow, unless the list says coloriFocus false
+//   (its boxes then keep riposoRicerche). A click in a box opens its on-screen
 //   keyboard (its slot), when the keyboards are on. Unloading the screen
 //   unloads the keyboards.
 
@@ -93,9 +97,11 @@ struct ColonnaElenco {
 };
 
 enum class ConfrontoRicerca {
-    AlmenoNumero, // the field >= the typed text's leading number (0 for none)
-    AlmenoTesto,  // the field >= the typed text, without letter case
-    Contiene,     // the field holds the typed text
+    AlmenoNumero,       // the field >= the typed text's leading number (0 for none)
+    AlmenoNumeroEsatto, // the field >= the number the whole text reads as, in the Italian
+                        // form (format::numeroItaliano); 0 when it is not one ("12abc")
+    AlmenoTesto,        // the field >= the typed text, without letter case
+    Contiene,           // the field holds the typed text
 };
 
 struct RicercaElenco {
@@ -133,13 +139,18 @@ struct Elenco {
     std::vector<ColonnaElenco> colonne; // grid columns from 0 (0 the fixed one)
     std::vector<RicercaElenco> ricerche;
     std::vector<TastoElenco> tasti;
-    QString primaSeleziona;  // VEDI / CANCELLA with nothing chosen
-    QString domandaCancella; // CANCELLA's question
+    QString primaSeleziona;         // VEDI / CANCELLA with nothing chosen
+    QString primaSelezionaCancella; // CANCELLA's own text for it; empty: primaSeleziona
+    bool vediStop = false;          // VEDI's warning with the stop icon (else information)
+    bool doppioClicVedi = false;    // a double click does what VEDI does
+    QString domandaCancella;        // CANCELLA's question
     RitornoDettaglio ritorno = RitornoDettaglio::RicaricaElenco;
     forms::Twips griglia{0, 1320, 11175, 5655};
     forms::Twips su{11160, 1320, 750, 2760};
     forms::Twips giu{11160, 4080, 750, 2880};
     quint32 riposoRicerche = 0x00C0FFFF; // the colour chiaro gives the search boxes
+    bool coloriFocus = true;             // false: the search boxes never turn yellow
+    bool invioAvanti = true;             // false: Enter in a search box moves no focus
     quint32 sfondo = 0x00F3E7BE;
 };
 
