@@ -3,6 +3,7 @@
 #include "capture.h"
 #include "catalogue_shots.h"
 #include "core/records/records.h"
+#include "customers_shots.h"
 #include "installazione.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
@@ -224,6 +225,8 @@ const QList<Entry>& entries() {
         {QStringLiteral("iva02"), vatDetailVariants(), overTheMenu(drawVatDetail)},
         {QStringLiteral("ali04"), departmentListVariants(), overTheMenu(drawDepartmentList)},
         {QStringLiteral("ali04a"), departmentDetailVariants(), overTheMenu(drawDepartmentDetail)},
+        {QStringLiteral("ope01"), operatorListVariants(), overTheMenu(drawOperatorList)},
+        {QStringLiteral("ope02"), operatorDetailVariants(), overTheMenu(drawOperatorDetail)},
         {QStringLiteral("ven02c"), salesVariants(),
          [](const QString& variant, const QString& file) {
              if (!demoInstallation())

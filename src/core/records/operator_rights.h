@@ -42,10 +42,11 @@ namespace orvella::records {
 // Readers (`lettori`): Abilita, the control is enabled exactly when the right
 // allows it (every archive screen, the home screen, the archives menu);
 // Supervisore, a key of the sales screen that asks the supervisor's
-// authorisation when the right is missing; Letto, read by the sales screen
-// and tested by no key. dati_punti, dati_totale and dati_articolo gate the
-// page keys of the general-data screen info01 (punti, totale, articolo), which
-// reads them when that screen is built; until then nothing tests them.
+// authorisation when the right is missing (storno and reso_merce: a negative
+// quantity typed in the code box eanw, a void or a return). acconti is read
+// by no screen: its box is shown, loaded and saved like the others. dati_punti, dati_totale and
+// dati_articolo gate the Conferma keys of the general-data screen info01's rule pages (the loyalty
+// points, the discounts on the subtotal and on an article).
 
 enum class SchedaDiritti : int {
     Principale = 0,  // "Principale", always shown
@@ -71,12 +72,11 @@ enum class RiquadroDiritti : int {
 enum class ModoLettura {
     Abilita,     // the control is enabled exactly when the right allows it
     Supervisore, // the sales key asks the supervisor when the right is missing
-    Letto,       // read by the screen, tested by no key
 };
 
 struct LettoreDiritto {
     const char* schermo = nullptr;   // object name of the screen ("mainA"); nullptr: no reader
-    const char* controllo = nullptr; // the control it gates ("operatori"); nullptr for Letto
+    const char* controllo = nullptr; // the control it gates ("operatori")
     ModoLettura modo = ModoLettura::Abilita;
 };
 
@@ -101,7 +101,7 @@ struct Diritto {
     const char* didascalia; // its caption
     PostoDiritto posto;
     GruppoDiritto gruppo;
-    std::array<LettoreDiritto, 5> lettori; // the first ones; the rest have no screen
+    std::array<LettoreDiritto, 5> lettori; // the first ones; the rest (all for acconti) none
 };
 
 namespace detail {
@@ -119,7 +119,6 @@ constexpr LettoreDiritto abilita(const char* schermo, const char* controllo) {
 constexpr LettoreDiritto supervisore(const char* controllo) {
     return {"ven02c", controllo, ModoLettura::Supervisore};
 }
-inline constexpr LettoreDiritto soloLetto{"ven02c", nullptr, ModoLettura::Letto};
 
 inline constexpr PostoDiritto principale{S::Principale, R::Nessuno, 0};
 inline constexpr PostoDiritto archiviSinistra{S::Principale, R::ArchiviDiBase, 0};
@@ -209,26 +208,27 @@ inline constexpr std::array<Diritto, 43> tabellaDiritti = [] {
          lettori(abilita("ute01", "Command2"))},
         // The pages of the general-data screen.
         {"dati_punti", "dati_puntiw", "Impostazioni soglia punti", datiGenerali, nessuno,
-         lettori(abilita("info01", "punti"))},
+         lettori(abilita("info01", "confPunti"))},
         {"dati_totale", "dati_totalew", "Impostazioni sconto totale", datiGenerali, nessuno,
-         lettori(abilita("info01", "totale"))},
+         lettori(abilita("info01", "totConf"))},
         {"dati_articolo", "dati_articolow", "Impostazioni sconto articolo", datiGenerali, nessuno,
-         lettori(abilita("info01", "articolo"))},
+         lettori(abilita("info01", "artConf"))},
         // The sales screen.
-        {"storno", "vendita_stornow", "Storno", venditaSinistra, nessuno, lettori(soloLetto)},
+        {"storno", "vendita_stornow", "Storno", venditaSinistra, nessuno,
+         lettori(supervisore("eanw"))},
         {"sconto_articoli", "sconto_articoliw", "Sconto articolo", venditaSinistra, nessuno,
          lettori(supervisore("scontoPerc1"), supervisore("scontoVal1"))},
         {"annulla_scontrino", "annulla_scontrinow", "Annullamento dello scontrino", venditaSinistra,
          nessuno, lettori(supervisore("annSco"))},
         {"prelievo", "prelievow", "Prelievo", venditaSinistra, nessuno,
          lettori(supervisore("prelievo"))},
-        {"acconti", "accontiw", "Gestione degli acconti", venditaSinistra, nessuno,
-         lettori(soloLetto)},
+        {"acconti", "accontiw", "Gestione degli acconti", venditaSinistra, nessuno, lettori()},
         {"cancella_riga", "canc_rigaw", "Cancella riga", venditaSinistra, nessuno,
          lettori(supervisore("flex1"))},
         {"visualizza_totali", "vistotw", "Visualizza totali", venditaSinistra, nessuno,
          lettori(supervisore("totale"))},
-        {"reso_merce", "reso_mercew", "Reso merce", venditaDestra, nessuno, lettori(soloLetto)},
+        {"reso_merce", "reso_mercew", "Reso merce", venditaDestra, nessuno,
+         lettori(supervisore("eanw"))},
         {"sconto_totale", "sconto_totalew", "Sconto totale scontrino", venditaDestra, nessuno,
          lettori(supervisore("scontoPerc2"), supervisore("scontoVal2"))},
         {"sospendi_scontrino", "sospendi_scontrinow", "Sospensione dello scontrino", venditaDestra,

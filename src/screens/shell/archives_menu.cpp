@@ -6,6 +6,7 @@
 #include "platform/system/clock.h"
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_list_screen.h"
+#include "screens/customers/operator_list_screen.h"
 #include "screens/settings/general_data_screen.h"
 #include "screens/settings/till_settings_screen.h"
 #include "screens/shared/error_report.h"
@@ -35,9 +36,11 @@ void mostraClienti() {}  // cli02, the customer search
 void mostraReparti() {   // ali04, the department list
     mostraSopra<ali04>();
 }
-void mostraOperatori() {} // ope01, the operator list
-void mostraOfferte() {}   // off01, the offer list
-void mostraAliquote() {   // iva01, the VAT-rate list
+void mostraOperatori() { // ope01, the operator list
+    mostraSopra<ope01>();
+}
+void mostraOfferte() {} // off01, the offer list
+void mostraAliquote() { // iva01, the VAT-rate list
     mostraSopra<iva01>();
 }
 void mostraDatiGenerali() { // info01, the general data

@@ -1,0 +1,139 @@
+// The table of the 43 rights against the screens that read them: every
+// control it names on a screen that exists is enabled exactly by its column
+// (all rights, all but that one, no commessi row at all), and the sales
+// screen's protected keys are the table's, each asking for its own column.
+// A screen of the table that is built later joins `schermi` below.
+
+#include "operators_fixture.h"
+#include "sales/sales_rights.h"
+#include "screens/catalogue/department_detail_screen.h"
+#include "screens/catalogue/department_list_screen.h"
+#include "screens/catalogue/vat_detail_screen.h"
+#include "screens/catalogue/vat_list_screen.h"
+#include "screens/sales/sales_screen.h"
+#include "screens/settings/general_data_screen.h"
+#include "screens/settings/till_settings_screen.h"
+
+#include <set>
+
+namespace orvella::test {
+namespace {
+
+using records::ModoLettura;
+
+template <class Schermo> forms::Form& schermoDi() {
+    return forms::schermo<Schermo>();
+}
+
+// The screens built so far that gate controls, each loaded as it opens.
+const std::map<QString, forms::Form& (*)()>& schermi() {
+    static const std::map<QString, forms::Form& (*)()> tabella = {
+        {"main", &schermoDi<main>},   {"mainA", &schermoDi<mainA>},
+        {"iva01", &schermoDi<iva01>}, {"iva02", &schermoDi<iva02>},
+        {"ali04", &schermoDi<ali04>}, {"ali04a", &schermoDi<ali04a>},
+        {"ope01", &schermoDi<ope01>}, {"ope02", &schermoDi<ope02>},
+        {"ute01", &schermoDi<ute01>}, {"info01", &schermoDi<info01>},
+    };
+    return tabella;
+}
+
+struct Cancello {
+    QString colonna;
+    QString controllo;
+};
+
+class TabellaDirittiTest : public OperatoriTest {
+protected:
+    // The controls the table says `schermo` enables.
+    static std::vector<Cancello> cancelli(const QString& schermo) {
+        std::vector<Cancello> c;
+        for (const records::Diritto& d : records::tabellaDiritti)
+            for (const records::LettoreDiritto& l : d.lettori)
+                if (l.schermo && l.modo == ModoLettura::Abilita && schermo == l.schermo)
+                    c.push_back({QString::fromUtf8(d.colonna), QString::fromLatin1(l.controllo)});
+        return c;
+    }
+
+    // Which of those controls are enabled on `schermo`, loaded afresh for `operatore`.
+    std::set<QString> abilitati(const QString& schermo, int operatore) {
+        comeOperatore(operatore, "OPERATORE");
+        records::SelezioneCorrente.operatoreScelto = 2;
+        forms::Form& f = schermi().at(schermo)();
+        f.load();
+        std::set<QString> accesi;
+        for (const Cancello& c : cancelli(schermo)) {
+            auto* w = f.findChild<QWidget*>(c.controllo);
+            EXPECT_NE(w, nullptr) << schermo.toStdString() << "." << c.controllo.toStdString();
+            if (w && w->isEnabled())
+                accesi.insert(c.controllo);
+        }
+        f.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return accesi;
+    }
+};
+
+TEST_F(TabellaDirittiTest, EachGatedControlOfABuiltScreenIsEnabledByItsOwnColumn) {
+    records::PercorsiCassa.dbDati = installazione_.percorsoDatabase();
+    db_->exec("INSERT INTO commessi (codcommesso, dsccommesso) VALUES (30, 'TUTTI'), (31, 'MENO')");
+    impostaDiritti(30, 1);
+    int controllati = 0;
+    for (const auto& [schermo, apri] : schermi()) {
+        const std::vector<Cancello> suoi = cancelli(schermo);
+        EXPECT_FALSE(suoi.empty()) << schermo.toStdString() << " gates nothing in the table";
+        std::set<QString> tutti;
+        for (const Cancello& c : suoi)
+            tutti.insert(c.controllo);
+        EXPECT_EQ(abilitati(schermo, 30), tutti) << schermo.toStdString() << ": every right";
+        EXPECT_TRUE(abilitati(schermo, 99).empty()) << schermo.toStdString() << ": no row";
+        for (const Cancello& c : suoi) {
+            impostaDiritti(31, 1);
+            db_->exec("UPDATE commessi SET \"" + c.colonna.toStdString() +
+                          "\" = 0 WHERE codcommesso = 31",
+                      {});
+            std::set<QString> attesi = tutti;
+            for (const Cancello& altro : suoi)
+                if (altro.colonna == c.colonna)
+                    attesi.erase(altro.controllo);
+            EXPECT_EQ(abilitati(schermo, 31), attesi)
+                << schermo.toStdString() << " without " << c.colonna.toStdString();
+            ++controllati;
+        }
+    }
+    EXPECT_GE(controllati, 27); // 4 of main, 8 of mainA, 15 of the archive screens
+}
+
+TEST_F(TabellaDirittiTest, TheSalesScreenAsksForTheSupervisorOnTheTablesKeys) {
+    std::set<std::string> tabella, letti;
+    for (const records::Diritto& d : records::tabellaDiritti)
+        for (const records::LettoreDiritto& l : d.lettori)
+            if (l.schermo && l.modo == ModoLettura::Supervisore)
+                tabella.insert(d.colonna);
+    for (int slot = 0; slot < sales::numeroPermessi; ++slot) {
+        const std::string colonna = sales::colonnaPermesso(static_cast<sales::Permesso>(slot));
+        if (!colonna.empty())
+            letti.insert(colonna);
+    }
+    EXPECT_EQ(letti, tabella);
+
+    db_->exec("UPDATE utenti SET tipoporta = '2'");
+    comeOperatore(2, "CASSIERE");
+    forms::schermo<main>().show();
+    ven02c& s = forms::schermo<ven02c>();
+    s.load();
+    for (const records::Diritto& d : records::tabellaDiritti)
+        for (const records::LettoreDiritto& l : d.lettori)
+            if (l.schermo && l.modo == ModoLettura::Supervisore) {
+                EXPECT_NE(s.findChild<QWidget*>(QString::fromLatin1(l.controllo)), nullptr)
+                    << l.controllo;
+            }
+}
+
+TEST_F(TabellaDirittiTest, EveryRightButAccontiNamesItsReader) {
+    for (const records::Diritto& d : records::tabellaDiritti)
+        EXPECT_EQ(d.lettori[0].schermo == nullptr, std::string(d.colonna) == "acconti")
+            << d.colonna;
+}
+
+} // namespace
+} // namespace orvella::test
