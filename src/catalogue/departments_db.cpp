@@ -1,5 +1,6 @@
 #include "catalogue/departments_db.h"
 
+#include "catalogue/journal_takings.h"
 #include "core/db/database.h"
 #include "core/db/query.h"
 #include "core/format/number_parse.h"
@@ -13,26 +14,6 @@ namespace {
 
 db::Valore importo(const std::optional<std::int64_t>& centesimi) {
     return db::Valore::daCentesimi(centesimi.value_or(0));
-}
-
-// The lines of one journal table that count, over the days dal to al. The
-// day range is found by the index on bdator (the "+" keeps SQLite from taking
-// the index on tiporecord, which would read most of the table).
-void sommaRighe(db::Database& db, const char* tabella, const QDate& dal, const QDate& al,
-                const std::set<int>& reparti, IncassiReparti& incassi) {
-    const std::string sql = std::string("SELECT codrep, totrig, quantita FROM ") + tabella +
-                            " WHERE bdator BETWEEN ? AND ? AND +tiporecord <= 10"
-                            " AND (bflag1 IS NULL OR bflag1 <> 'A')";
-    db::Query righe(db, sql, {dal, al});
-    while (righe.next()) {
-        const db::Valore codrep = righe.valore(0);
-        if (codrep.isNull() || !reparti.contains(static_cast<int>(codrep.intero()))) {
-            continue; // a line of no department of the list
-        }
-        const int d = static_cast<int>(codrep.intero());
-        incassi.incasso[d] += righe.valore(1).centesimi();
-        incassi.quantita[d] += format::arrotonda(righe.valore(2).reale());
-    }
 }
 
 } // namespace
@@ -123,8 +104,15 @@ IncassiReparti incassiPeriodo(db::Database& db, const QDate& dal, const QDate& a
         incassi.incasso[d] = 0;
         incassi.quantita[d] = 0;
     }
-    sommaRighe(db, "movimenti", dal, al, reparti, incassi);
-    sommaRighe(db, "venmo", dal, al, reparti, incassi);
+    righeIncasso(db, CampoIncasso::reparto, dal, al,
+                 [&](const db::Valore& codrep, std::int64_t centesimi, std::int64_t quantita) {
+                     if (codrep.isNull() || !reparti.contains(static_cast<int>(codrep.intero()))) {
+                         return; // a line of no department of the list
+                     }
+                     const int d = static_cast<int>(codrep.intero());
+                     incassi.incasso[d] += centesimi;
+                     incassi.quantita[d] += quantita;
+                 });
     for (const auto& [d, centesimi] : incassi.incasso) {
         incassi.totaleIncasso += centesimi;
     }
@@ -132,6 +120,15 @@ IncassiReparti incassiPeriodo(db::Database& db, const QDate& dal, const QDate& a
         incassi.totaleQuantita += pezzi;
     }
     return incassi;
+}
+
+std::vector<std::pair<int, QString>> repartiPerDescrizione(db::Database& db) {
+    std::vector<std::pair<int, QString>> reparti;
+    db::Query q(db, "SELECT reparto, descrizione FROM reparti ORDER BY descrizione, reparto");
+    while (q.next()) {
+        reparti.emplace_back(static_cast<int>(q.valore(0).intero()), q.valore(1).testo());
+    }
+    return reparti;
 }
 
 std::optional<std::int64_t> mediaReparto(std::int64_t incasso, std::int64_t quantita) {

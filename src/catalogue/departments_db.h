@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvella::db {
@@ -66,6 +67,10 @@ struct IncassiReparti {
     std::int64_t totaleQuantita = 0;
 };
 IncassiReparti incassiPeriodo(db::Database& db, const QDate& dal, const QDate& al);
+
+// Every department as (reparto, descrizione), by description: the department
+// choice of the article screens.
+std::vector<std::pair<int, QString>> repartiPerDescrizione(db::Database& db);
 
 // The average price of a department's takings over a quantity, to the cent;
 // none for a quantity of 0.

@@ -71,6 +71,11 @@ Ricerca ricercaContiene(const QString& campo, const QString& testo, const QStrin
 }
 
 void applicaRicerca(DatiStatoElenco& stato, const Ricerca& ricerca) {
+    if (ricerca.condizione.isEmpty()) {
+        impostaFiltro(stato, stato.filtro, stato.parametriFiltro);
+        stato.sqlOrder = ricerca.ordine;
+        return;
+    }
     stato.parametri = stato.parametriFiltro;
     stato.parametri.insert(stato.parametri.end(), ricerca.parametri.begin(),
                            ricerca.parametri.end());
@@ -99,7 +104,10 @@ void aggiornaElenco(Database& db, DatiStatoElenco& stato) {
 }
 
 PaginaElenco paginaVisibile(Database& db, const DatiStatoElenco& stato) {
-    return leggiPagina(db, stato, std::max<std::int64_t>(stato.righePagina, 0),
+    // An empty list reads no row (its columns still name the grid's header):
+    // a search that finds nothing is not looked for twice.
+    const std::int64_t righe = stato.numRecord > 0 ? stato.righePagina : 0;
+    return leggiPagina(db, stato, std::max<std::int64_t>(righe, 0),
                        std::max<std::int64_t>(stato.primaRiga - 1, 0));
 }
 

@@ -102,7 +102,8 @@ Ricerca ricercaAlmeno(const QString& campo, const Valore& valore);
 Ricerca ricercaContiene(const QString& campo, const QString& testo, const QString& ordine);
 
 // A search replaces the previous one (conditions of different boxes never
-// combine) and keeps the list's own filter, joined with AND.
+// combine) and keeps the list's own filter, joined with AND. A search without
+// a condition drops the previous one: the filter alone, in its order.
 void applicaRicerca(DatiStatoElenco& stato, const Ricerca& ricerca);
 // The list's own filter, with no search: the opening state of a filtered list.
 void impostaFiltro(DatiStatoElenco& stato, const QString& filtro, const Parametri& parametri);

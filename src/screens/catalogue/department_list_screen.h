@@ -17,36 +17,20 @@
 // figures as they are; Enter on it says so.
 
 #include "catalogue/departments_db.h"
+#include "screens/catalogue/period_frame.h"
 #include "screens/shared/list_screen.h"
 
 #include <optional>
 
-namespace orvella::forms {
-class Frame;
-class Label;
-class OptionButton;
-} // namespace orvella::forms
-
 namespace orvella {
 
-class ali04 : public SchermoElenco {
+class ali04 : public SchermoElenco, public PeriodoIncassi {
     Q_OBJECT
 public:
     ali04();
 
     // The period's takings into the grid's columns and the totals.
     void calcolaVenditeReparti(const QDate& dal, const QDate& al);
-    // Repaints the date boxes: grey while locked, yellow otherwise.
-    void chiaroDate();
-
-    forms::Frame* Frame1;         // "Selezione Date"
-    forms::OptionButton* Option2; // "Del Giorno"
-    forms::OptionButton* Option1; // "Giorni precedenti"
-    forms::TextBox* data1w;
-    forms::TextBox* data2w;
-    forms::Frame* Frame2; // the totals
-    forms::TextBox* imptotw;
-    forms::TextBox* impmedw;
 
 protected:
     void nessunaScelta() override;
@@ -59,16 +43,9 @@ protected:
     void vistaMostrata() override;
 
 private:
-    forms::TextBox* casellaData(const char* nome, const forms::Twips& dove, int slot);
-    void data_Change(forms::TextBox* box);
-    void data_KeyPress(forms::TextBox* box, int& KeyAscii);
-    void Option1_Click();
-    void Option2_Click();
-    void oggi();
     void stampa();
 
     std::optional<catalogue::IncassiReparti> incassi_;
-    bool impostaDate_ = false;
 };
 
 } // namespace orvella

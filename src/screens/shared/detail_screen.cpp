@@ -99,7 +99,9 @@ void SchermoDettaglio::Form_Load() {
         prepara();
         if (consegnato()) {
             if (!carica()) {
-                ShowMsg(dettaglio_.erroreCaricamento, vbOKOnly + vbCritical, this);
+                if (!dettaglio_.erroreCaricamento.isEmpty()) {
+                    ShowMsg(dettaglio_.erroreCaricamento, vbOKOnly + vbCritical, this);
+                }
                 nessunaScelta();
             }
         } else {
@@ -108,6 +110,7 @@ void SchermoDettaglio::Form_Load() {
         }
         chiaro();
         abilitaPulsanti();
+        caricato();
     });
 }
 
@@ -138,19 +141,23 @@ void SchermoDettaglio::Command1_Click() {
 }
 
 void SchermoDettaglio::Command2_Click() {
-    if (!consegnato() && !dettaglio_.domandaAnnulla.isEmpty() &&
+    if (chiediAnnulla() && !dettaglio_.domandaAnnulla.isEmpty() &&
         ShowMsg(dettaglio_.domandaAnnulla, vbYesNo, this) != vbYes) {
         return;
     }
     ritorna(false);
 }
 
+void SchermoDettaglio::dopoSalvataggio() {
+    if (auto* elenco = qobject_cast<SchermoElenco*>(chiamante())) {
+        elenco->rinfresca();
+    }
+}
+
 void SchermoDettaglio::ritorna(bool salvato) {
     if (dettaglio_.ritorno == RitornoDettaglio::RinfrescaChiamante) {
         if (salvato) {
-            if (auto* elenco = qobject_cast<SchermoElenco*>(chiamante())) {
-                elenco->rinfresca();
-            }
+            dopoSalvataggio();
         }
         if (unload()) {
             tornaAlChiamante();

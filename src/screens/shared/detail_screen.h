@@ -34,6 +34,11 @@
 // * Returning: RicaricaElenco, the list is shown loaded afresh (told where
 //   its own opener is) and the detail unloads; RinfrescaChiamante, the list
 //   beneath is refreshed after a save (rinfresca) and the detail unloads.
+// * The steps a detail may give otherwise: an empty erroreCaricamento tells
+//   nothing of a record that is not there; chiediAnnulla() (default: nothing
+//   handed over) says whether ANNULLA asks; caricato() runs last in the load;
+//   dopoSalvataggio() is the refresh of RinfrescaChiamante (default: the
+//   caller, when it is a list).
 // * chiaro: every box white, one that cannot be edited (locked, disabled)
 //   grey; a box that gets the focus turns yellow unless it cannot be edited.
 //   A click in a box that can be edited opens its keyboard (its slot) when the
@@ -102,6 +107,12 @@ protected:
     virtual bool salva() = 0;
     // The list that the return by reload shows (RicaricaElenco).
     virtual forms::Form& elencoDaRicaricare() = 0;
+    // Whether ANNULLA asks before it leaves.
+    virtual bool chiediAnnulla() const { return !consegnato(); }
+    // The load's last step.
+    virtual void caricato() {}
+    // After a save, before the return by refresh of the caller.
+    virtual void dopoSalvataggio();
 
     // A text box of the record, with the focus colours and its keyboard.
     forms::TextBox* casella(QWidget* parent, const char* nome, const forms::Twips& dove,

@@ -53,21 +53,31 @@ SchermoElenco::SchermoElenco(Elenco elenco)
         auto* box = new forms::TextBox(this, QString::fromLatin1(r.casella), r.dove);
         box->setFont(caratteri);
         box->setBackColor(coloreRicerca);
-        box->onGotFocus = [this, box] {
+        if (r.lunghezza > 0) {
+            box->setMaxLength(r.lunghezza);
+        }
+        box->onGotFocus = [this, &r, box] {
+            if (r.svuotaSuFocus) {
+                box->clear();
+            }
             evidenzia(box);
         };
         box->onChange = [this, &r, box] {
-            cerca(r, box);
+            if (!r.suInvio) {
+                cerca(r, box);
+            }
         };
-        box->onKeyPress = [this, i](int& KeyAscii) {
+        box->onKeyPress = [this, &r, i, box](int& KeyAscii) {
             if (KeyAscii == forms::vbKeyReturn) {
                 KeyAscii = 0;
-                if (elenco_.invioAvanti) {
+                if (r.suInvio) {
+                    cerca(r, box);
+                } else if (elenco_.invioAvanti) {
                     invio(i);
                 }
             }
         };
-        if (i + 1 == elenco_.ricerche.size() && elenco_.invioAvanti) {
+        if ((i + 1 == elenco_.ricerche.size() && elenco_.invioAvanti) || r.frecciaGriglia) {
             box->onKeyDown = [this](int& KeyCode, int) {
                 if (KeyCode == forms::vbKeyDown) {
                     KeyCode = 0;
@@ -123,6 +133,11 @@ forms::TextBox* SchermoElenco::casella(const QString& nome) const {
     return nullptr;
 }
 
+void SchermoElenco::impostaFiltroElenco(const QString& condizione, const db::Parametri& parametri) {
+    filtro_ = condizione;
+    parametriFiltro_ = parametri;
+}
+
 forms::MyCommandButton* SchermoElenco::tasto(const QString& nome) const {
     for (forms::MyCommandButton* k : tasti_)
         if (k->objectName() == nome)
@@ -162,6 +177,7 @@ void SchermoElenco::impostaQuery() {
     StatoElenco.azzera();
     StatoElenco.sqlSelect = elenco_.select;
     StatoElenco.sqlOrder = elenco_.ordine;
+    db::impostaFiltro(StatoElenco, filtro_, parametriFiltro_);
 }
 
 // --------------------------------------------------------------- refresh
@@ -245,6 +261,15 @@ void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
     case ConfrontoRicerca::Contiene:
         ricerca = db::ricercaContiene(r.campo, testo, r.ordine);
         break;
+    case ConfrontoRicerca::Propria: {
+        const std::optional<db::Ricerca> propria = ricercaPropria(r, testo);
+        if (!propria) {
+            return;
+        }
+        db::applicaRicerca(StatoElenco, *propria);
+        aggiornaElenco();
+        return;
+    }
     }
     if (!r.ordine.isEmpty()) {
         ricerca.ordine = r.ordine;
@@ -271,8 +296,12 @@ void SchermoElenco::flex1_Click(int riga) {
 
 void SchermoElenco::flex1_DblClick(int riga) {
     (void)riga;
+    doppioClic();
+}
+
+void SchermoElenco::doppioClic() {
     if (elenco_.doppioClicVedi) {
-        vedi_Click();
+        vedi();
     } else {
         apriDettaglio();
     }
@@ -298,7 +327,7 @@ void SchermoElenco::premuto(const TastoElenco& t) {
         nuovo_Click();
         break;
     case RuoloTasto::Vedi:
-        vedi_Click();
+        vedi();
         break;
     case RuoloTasto::Cancella:
         cancella_Click();
@@ -328,7 +357,7 @@ void SchermoElenco::nuovo_Click() {
     apriDettaglio();
 }
 
-void SchermoElenco::vedi_Click() {
+void SchermoElenco::vedi() {
     if (!scelta()) {
         ShowMsg(elenco_.primaSeleziona, vbOKOnly + (elenco_.vediStop ? vbCritical : vbInformation),
                 this);
@@ -342,7 +371,7 @@ void SchermoElenco::cancella_Click() {
     if (!chiave) {
         ShowMsg(elenco_.primaSelezionaCancella.isEmpty() ? elenco_.primaSeleziona
                                                          : elenco_.primaSelezionaCancella,
-                vbOKOnly + vbCritical, this);
+                vbOKOnly + (elenco_.primaSelezionaCancellaStop ? vbCritical : vbInformation), this);
         return;
     }
     if (ShowMsg(elenco_.domandaCancella, vbYesNo, this) != vbYes) {

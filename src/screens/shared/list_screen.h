@@ -34,6 +34,13 @@
 //   with LIKE's wildcards escaped. Enter moves the focus to the next box,
 //   from the last one (and the Down arrow key there) to the grid, unless the
 //   list says invioAvanti false (Enter then does nothing).
+// * A box with suInvio searches on Enter instead (the focus stays), and
+//   svuotaSuFocus empties it when it gets the focus. A box of confronto
+//   Propria asks the screen for its search (ricercaPropria): none, nothing
+//   happens; one without a condition, the list's filter alone in its order.
+//   frecciaGriglia: the Down arrow key moves from that box to the grid too.
+// * The list's own filter (impostaFiltroElenco, set by its opener before it
+//   shows the list) stands under every search until the list unloads.
 // * A click on a data row chooses its key (grid column 1); a double click
 //   opens the detail with whatever is chosen, or (doppioClicVedi) does what
 //   VEDI does. NUOVO: nothing chosen, the detail opens for a new record.
@@ -102,6 +109,7 @@ enum class ConfrontoRicerca {
                         // form (format::numeroItaliano); 0 when it is not one ("12abc")
     AlmenoTesto,        // the field >= the typed text, without letter case
     Contiene,           // the field holds the typed text
+    Propria,            // the screen's own (ricercaPropria)
 };
 
 struct RicercaElenco {
@@ -114,6 +122,10 @@ struct RicercaElenco {
     bool tastierino = false;       // the numeric keypad rather than the full keyboard
     const char* seVuota = nullptr; // the text an emptied box takes (its search runs on it)
     QString ordine;                // the ORDER BY part; empty: the field's own order
+    int lunghezza = 0;             // the most characters it takes; 0: no limit
+    bool suInvio = false;          // searches on Enter, not on every change
+    bool svuotaSuFocus = false;    // emptied when it gets the focus
+    bool frecciaGriglia = false;   // the Down arrow key moves to the grid
 };
 
 enum class RuoloTasto { Nuovo, Cancella, Vedi, Esci, Altro };
@@ -139,11 +151,12 @@ struct Elenco {
     std::vector<ColonnaElenco> colonne; // grid columns from 0 (0 the fixed one)
     std::vector<RicercaElenco> ricerche;
     std::vector<TastoElenco> tasti;
-    QString primaSeleziona;         // VEDI / CANCELLA with nothing chosen
-    QString primaSelezionaCancella; // CANCELLA's own text for it; empty: primaSeleziona
-    bool vediStop = false;          // VEDI's warning with the stop icon (else information)
-    bool doppioClicVedi = false;    // a double click does what VEDI does
-    QString domandaCancella;        // CANCELLA's question
+    QString primaSeleziona;                 // VEDI / CANCELLA with nothing chosen
+    QString primaSelezionaCancella;         // CANCELLA's own text for it; empty: primaSeleziona
+    bool primaSelezionaCancellaStop = true; // CANCELLA tells it with the stop icon
+    bool vediStop = false;                  // VEDI's warning with the stop icon (else information)
+    bool doppioClicVedi = false;            // a double click does what VEDI does
+    QString domandaCancella;                // CANCELLA's question
     RitornoDettaglio ritorno = RitornoDettaglio::RicaricaElenco;
     forms::Twips griglia{0, 1320, 11175, 5655};
     forms::Twips su{11160, 1320, 750, 2760};
@@ -177,6 +190,10 @@ public:
     forms::TextBox* casella(const QString& nome) const;
     forms::MyCommandButton* tasto(const QString& nome) const;
 
+    // The list's own filter (a condition without WHERE, with its values), for
+    // the next load: its opener sets it before it shows the list.
+    void impostaFiltroElenco(const QString& condizione, const db::Parametri& parametri);
+
 protected:
     explicit SchermoElenco(Elenco elenco);
     ~SchermoElenco() override;
@@ -200,12 +217,24 @@ protected:
     virtual void caricato() {}
     // After the view is in the grid and laid out: the screen's own columns.
     virtual void vistaMostrata() {}
+    // The search of a box of confronto Propria for its text: none, nothing
+    // happens; without a condition, the filter alone in ricerca.ordine.
+    virtual std::optional<db::Ricerca> ricercaPropria(const RicercaElenco& ricerca,
+                                                      const QString& testo) {
+        (void)ricerca, (void)testo;
+        return std::nullopt;
+    }
+    // A double click on the grid (after the click that chose its row): what
+    // VEDI does (doppioClicVedi), else the detail with whatever is chosen.
+    virtual void doppioClic();
 
     db::Database& db();
     const Elenco& elenco() const { return elenco_; }
     const records::DatiDirittiOperatore& diritti() const { return diritti_; }
     // Opens the detail as NUOVO and VEDI do (no check).
     void apriDettaglio();
+    // VEDI: the detail for the chosen record, or the message primaSeleziona.
+    void vedi();
 
 private:
     void abilitaPulsanti();
@@ -221,13 +250,14 @@ private:
     void giuw_Click();
     void premuto(const TastoElenco& tasto);
     void nuovo_Click();
-    void vedi_Click();
     void cancella_Click();
     void esci_Click();
 
     Elenco elenco_;
     std::vector<forms::TextBox*> caselle_;
     std::vector<forms::MyCommandButton*> tasti_;
+    QString filtro_;
+    db::Parametri parametriFiltro_;
     records::DatiDirittiOperatore diritti_;
     std::shared_ptr<db::Database> db_;
 };

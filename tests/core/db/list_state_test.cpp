@@ -142,6 +142,9 @@ TEST_F(ElencoTest, AFilteredListKeepsItsFilterUnderEverySearch) {
     EXPECT_EQ(stato_.numRecord, 2);
     EXPECT_EQ(cerca(db::ricercaAlmeno("[nome]", "b")), QStringList({"3"}));
     EXPECT_EQ(cerca(db::ricercaAlmeno("[nome]", "a")), QStringList({"1", "3"}));
+    // A search without a condition drops the search, not the filter.
+    EXPECT_EQ(cerca({{}, {}, " ORDER BY [nome] DESC"}), QStringList({"3", "1"}));
+    EXPECT_EQ(stato_.numRecord, 2);
 }
 
 TEST_F(ElencoTest, TheChosenKeyIsLookedUpAmongTheListedRowsOnly) {
