@@ -1,6 +1,6 @@
 // The price lookup: VISUALIZZA PREZZO opens the frame visualizza; a code
-// found closes the frame and opens the article screen art15 on it (once that
-// screen exists; until then nothing more happens).
+// found closes the frame and opens the article screen art15 on it, over the
+// sales screen, which shows again when art15 closes.
 //
 // The code typed or scanned into riceanw is trimmed, must be a number of at
 // most 13 characters ("12,5", a number in the Italian form, passes and is
@@ -12,6 +12,7 @@
 
 #include "core/format/format.h"
 #include "sales/code_entry.h"
+#include "screens/catalogue/article_detail_screen.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
 
@@ -63,8 +64,7 @@ void ven02c::Command3_Click() {
     records::SelezioneCorrente.modoArticolo = QString();
     riceanw->clear();
     chiudiRiquadro();
-    // The article screen art15 is shown here, not modally, on
-    // RigaCorrente.eanrig ("Modifica articolo"), once it exists.
+    art15::apri(*codice, QString(), this);
 }
 
 void ven02c::Command4_Click() {

@@ -7,6 +7,7 @@
 #include "core/format/format.h"
 #include "platform/system/clock.h"
 #include "sales/sales_rules.h"
+#include "screens/catalogue/article_sales_screen.h"
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/shared/authorization_dialog.h"
 #include "screens/shared/keyboard.h"
@@ -337,8 +338,9 @@ void ven02c::MyButton3_Click() {
 }
 
 void ven02c::MyButton5_Click() {
-    // The article sales consultation art07 opens here, without waiting, once
-    // it exists.
+    art07& consultazione = forms::schermo<art07>();
+    consultazione.setChiamante(this);
+    consultazione.show();
 }
 
 } // namespace orvella

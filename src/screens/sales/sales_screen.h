@@ -22,8 +22,8 @@
 //   sales_screen.cpp      load, activate, unload; the mostra... panels,
 //                         toggleFunzioni, abilitaTasti, abilitaScontiArticolo;
 //                         ESCI, ALTRE FUNZIONI / VENDITA, the CONSULTAZIONE keys
-//                         (their screens ristampa01, art07 are marked
-//                         calls that do nothing until those screens exist)
+//                         (art07 opens over the screen; ristampa01 is a marked
+//                         call that does nothing until that screen exists)
 //   sales_layout.cpp      the frames, keys and boxes with their places
 //   receipt.cpp           movim, caltot, vedo, the grid window (suw, giuw),
 //                         rinumeraRighe, salvaStatoScontrino, nuovoScontrino,
@@ -43,7 +43,7 @@
 //                         work is in sales/receipt_control.h
 //   price_lookup.cpp      VISUALIZZA PREZZO with its right, the lookup
 //                         (riceanw, Command3; the article screen art15 opens
-//                         there once it exists); Command4
+//                         there over the sales screen); Command4
 //   payment_panel.cpp     CONTANTI, TICKET, ALTRI PAGAMENTI, the tender keys,
 //                         Torna Indietro, ANNULLA PAGAMENTI (closing/tenders.h)
 //   receipt_closing.cpp   Stampa Scontrino: the close of a receipt

@@ -4,6 +4,7 @@
 #include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
+#include "screens/catalogue/article_search_screen.h"
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_list_screen.h"
 #include "screens/customers/operator_list_screen.h"
@@ -31,9 +32,11 @@ template <class Schermo> void mostraSopra() {
 
 // The screens the keys open. Each is shown here, without waiting, once it
 // exists; until then its key does nothing.
-void mostraArticoli() {} // lis01, the article search
-void mostraClienti() {}  // cli02, the customer search
-void mostraReparti() {   // ali04, the department list
+void mostraArticoli() { // lis01, the article search
+    mostraSopra<lis01>();
+}
+void mostraClienti() {} // cli02, the customer search
+void mostraReparti() {  // ali04, the department list
     mostraSopra<ali04>();
 }
 void mostraOperatori() { // ope01, the operator list
