@@ -3,8 +3,8 @@
 // steps that follow an article of an offer.
 //
 // The article and department are looked up in the sets the screen read when
-// it opened (codean, reparti2): an article added meanwhile is not there until
-// the next price lookup or the next opening of the screen.
+// it opened (codean, reparti2); a code that the article set does not hold has
+// the set read again first, so an article added meanwhile is sold at once.
 
 #include "sales/sale_engine.h"
 
@@ -50,8 +50,17 @@ void ven02c::carica() {
     if (records::RigaCorrente.tiporecord == records::TipoRecord::rigaArticolo) {
         // 2. An article: an in-store code by its first six characters.
         const auto chiave = sales::chiaveArticolo(codice);
-        if (!codice.isEmpty() &&
-            codean->findFirst(chiave.condizione(a::eanare), chiave.parametri())) {
+        const auto trova = [&] {
+            return codean->findFirst(chiave.condizione(a::eanare), chiave.parametri());
+        };
+        bool presente = !codice.isEmpty() && trova();
+        if (!codice.isEmpty() && !presente) {
+            // An article written since the set was read (the article detail
+            // is open over this screen): the set is read again, once.
+            codean->requery();
+            presente = trova();
+        }
+        if (presente) {
             const QString descrizione = codean->testo(a::desart);
             tipart = static_cast<int>(codean->intero(a::tipart));
             std::optional<std::int64_t> prezzo = codean->centesimi(a::przpub);

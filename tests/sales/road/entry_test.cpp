@@ -262,24 +262,25 @@ TEST_F(Inserimento, ACardWinsOverAnArticleAndTwelveCharactersGetTheirZero) {
     EXPECT_TRUE(s.caption().endsWith(" - Cliente: VERDI GIUSEPPE"));
 }
 
-TEST_F(Inserimento, ArticlesAddedAfterTheScreenOpenedAreNotSoldUntilItOpensAgain) {
+TEST_F(Inserimento, ArticlesAddedAfterTheScreenOpenedAreSoldAtOnce) {
     ven02c& s = apri();
     database()->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart, numpro)"
                      " VALUES ('1111111111111', 'NUOVO', 2, 1, 1, 0)");
     {
-        ModalHelper dialoghi;
-        dialoghi.press("OK");
+        ModalHelper nessunDialogo;
         digita(s, QStringLiteral("1111111111111"));
-        EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), "ATTENZIONE!!! Articolo inesistente...");
-        EXPECT_TRUE(righe().empty());
+        ASSERT_EQ(righe().size(), 1u);
+        EXPECT_EQ(righe()[0].at("descrizione").testo(), "NUOVO");
         EXPECT_EQ(records::RigaCorrente.eanPrecedente, "1111111111111") << "kept for RIPETI ULTIMO";
     }
-    chiudi();
-    ven02c& di_nuovo = apri();
-    ModalHelper nessunDialogo;
-    digita(di_nuovo, QStringLiteral("1111111111111"));
-    ASSERT_EQ(righe().size(), 1u);
-    EXPECT_EQ(righe()[0].at("descrizione").testo(), "NUOVO");
+    // One without a description is still refused.
+    database()->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart, numpro)"
+                     " VALUES ('1111111111128', '', 2, 1, 1, 0)");
+    ModalHelper dialoghi;
+    dialoghi.press("OK");
+    digita(s, QStringLiteral("1111111111128"));
+    EXPECT_EQ(dialoghi.seen().value(0).texts.value(0), "ATTENZIONE!!! Articolo inesistente...");
+    EXPECT_EQ(righe().size(), 1u);
 }
 
 TEST_F(Inserimento, InADrawerDocumentEnterAndInvioGiveItsAmounts) {
