@@ -1,5 +1,6 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
+#include "article_shots.h"
 #include "capture.h"
 #include "catalogue_shots.h"
 #include "core/records/records.h"
@@ -227,6 +228,11 @@ const QList<Entry>& entries() {
         {QStringLiteral("ali04a"), departmentDetailVariants(), overTheMenu(drawDepartmentDetail)},
         {QStringLiteral("ope01"), operatorListVariants(), overTheMenu(drawOperatorList)},
         {QStringLiteral("ope02"), operatorDetailVariants(), overTheMenu(drawOperatorDetail)},
+        {QStringLiteral("lis01"), articleSearchVariants(), overTheMenu(drawArticleSearch)},
+        {QStringLiteral("art06"), articleListVariants(), overTheMenu(drawArticleList)},
+        {QStringLiteral("art15"), articleDetailVariants(), overTheMenu(drawArticleDetail)},
+        {QStringLiteral("art06b"), offerPickerVariants(), overTheMenu(drawOfferPicker)},
+        {QStringLiteral("art07"), articleSalesVariants(), overTheMenu(drawArticleSales)},
         {QStringLiteral("ven02c"), salesVariants(),
          [](const QString& variant, const QString& file) {
              if (!demoInstallation())

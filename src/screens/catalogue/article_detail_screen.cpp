@@ -123,10 +123,10 @@ art15::art15()
     etichettaArchivio(Frame4, "Label13", "Prezzo Offerta", {2880, 1170, 1900, 375});
     przsalw = casellaBloccata(Frame4, "przsalw", {4800, 1080, 1500, 495});
     przsalw->setAlignment(aDestra);
-    etichettaArchivio(Frame4, "Label14", "Date validità   Dal", {6420, 1170, 2300, 375});
-    data1w = casellaBloccata(Frame4, "data1w", {8700, 1080, 1500, 495});
-    etichettaArchivio(Frame4, "Label15", "Al", {10260, 1170, 300, 375});
-    data2w = casellaBloccata(Frame4, "data2w", {10560, 1080, 1200, 495});
+    etichettaArchivio(Frame4, "Label14", "Date validità   Dal", {6420, 1170, 2040, 375});
+    data1w = casellaBloccata(Frame4, "data1w", {8460, 1080, 1560, 495});
+    etichettaArchivio(Frame4, "Label15", "Al", {10080, 1170, 300, 375});
+    data2w = casellaBloccata(Frame4, "data2w", {10380, 1080, 1440, 495});
 
     // The price box takes its whole text when it gets the focus; Enter makes
     // a point typed without a comma the decimal comma.

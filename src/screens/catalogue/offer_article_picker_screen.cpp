@@ -34,8 +34,8 @@ Elenco dichiarazione() {
     e.primaSeleziona = QStringLiteral("Devi prima selezionare un articolo...");
     e.ritorno = RitornoDettaglio::RinfrescaChiamante;
     e.griglia = {0, 1320, 11150, 5655};
-    e.su = {11160, 1320, 750, 2895};
-    e.giu = {11160, 4200, 750, 2775};
+    e.su = {11160, 1320, 750, 2880};
+    e.giu = {11160, 4200, 750, 2760};
     return e;
 }
 
