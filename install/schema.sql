@@ -178,6 +178,28 @@ CREATE INDEX codean_codrep_desart ON codean (codrep, desart);
 CREATE INDEX codean_desart ON codean (desart);
 CREATE INDEX codean_numpro ON codean (numpro);
 
+-- The text index of the article searches: every run of three characters of
+-- each code and description, so that "the code (or the description) holds
+-- this text" finds its rows without reading the catalogue. Its rows carry the
+-- article's rowid; the triggers keep it with every writer of codean. A
+-- search always tests the article's own text too, so an index that is
+-- behind (after a VACUUM, which may renumber rowids) can only miss rows:
+-- "DELETE FROM codean_testo;" then
+-- "INSERT INTO codean_testo (rowid, eanare, desart) SELECT rowid, eanare,
+-- desart FROM codean;" rebuilds it.
+CREATE VIRTUAL TABLE codean_testo USING fts5(eanare, desart, tokenize = 'trigram');
+CREATE TRIGGER codean_testo_nuovo AFTER INSERT ON codean BEGIN
+    INSERT OR REPLACE INTO codean_testo (rowid, eanare, desart)
+    VALUES (new.rowid, new.eanare, new.desart);
+END;
+CREATE TRIGGER codean_testo_via AFTER DELETE ON codean BEGIN
+    DELETE FROM codean_testo WHERE rowid = old.rowid;
+END;
+CREATE TRIGGER codean_testo_cambio AFTER UPDATE OF eanare, desart ON codean BEGIN
+    INSERT OR REPLACE INTO codean_testo (rowid, eanare, desart)
+    VALUES (new.rowid, new.eanare, new.desart);
+END;
+
 -- Departments with their cumulated takings and quantity.
 CREATE TABLE reparti (
     reparto     INTEGER PRIMARY KEY,

@@ -30,6 +30,71 @@ QString contiene(const QString& testo) {
     return QStringLiteral("%") + db::likeLetterale(testo) + QStringLiteral("%");
 }
 
+// The runs of three characters of `testo` that the index is asked for: a
+// code's last three (codes are padded with zeros in front), a description's
+// first, middle and last; the index's candidates are those that hold all.
+QStringList trigrammi(const char* campo, const QString& testo) {
+    QStringList tutti;
+    for (qsizetype i = 0; i + 3 <= testo.size(); ++i)
+        if (!tutti.contains(testo.mid(i, 3)))
+            tutti << testo.mid(i, 3);
+    if (tutti.size() <= 3) {
+        return tutti;
+    }
+    if (QLatin1String(campo) == QLatin1String("eanare")) {
+        return tutti.mid(tutti.size() - 3);
+    }
+    return {tutti.first(), tutti.at(tutti.size() / 2), tutti.last()};
+}
+
+QString frase(const QString& testo) {
+    QString f = testo;
+    f.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + f + u'"';
+}
+
+// Candidates beyond these many make the plain test the quicker road (one
+// read of the catalogue, and the first page found at once in description
+// order among so many).
+constexpr int candidatiMassimi = 20000;
+
+// "The field holds the text", found literally. A whole code is its key. With
+// the text index and a text of three characters or more (the index's runs),
+// the candidates come from the index unless they are too many; each is
+// tested on its own field, so the rows are always those of the plain test.
+Condizione contieneTesto(db::Database& db, const char* campo, const QString& testo) {
+    const QString prova =
+        QStringLiteral("codean.") + QLatin1String(campo) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    if (QLatin1String(campo) == QLatin1String("eanare") && testo.size() >= lunghezzaCodice) {
+        return {QStringLiteral("codean.eanare = ? AND ") + prova, {testo, contiene(testo)}};
+    }
+    // The index's runs are of three characters: a character outside the
+    // basic plane (two in the text) would split them.
+    if (testo.size() < 3 || testo.toUcs4().size() != testo.size() || !indiceTesto(db)) {
+        return {prova, {contiene(testo)}};
+    }
+    QStringList termini;
+    for (const QString& t : trigrammi(campo, testo))
+        termini << frase(t);
+    const QString domanda = QLatin1String(campo) + QStringLiteral(" : (") +
+                            termini.join(QStringLiteral(" AND ")) + u')';
+    if (!db.valore("SELECT rowid FROM codean_testo WHERE codean_testo MATCH ? LIMIT 1 OFFSET ?",
+                   {domanda, candidatiMassimi})
+             .isNull()) {
+        return {prova, {contiene(testo)}};
+    }
+    return {QStringLiteral("codean.rowid IN (SELECT rowid FROM codean_testo WHERE codean_testo"
+                           " MATCH ?) AND ") +
+                prova,
+            {domanda, contiene(testo)}};
+}
+
+db::Ricerca ricercaTesto(db::Database& db, const char* campo, const QString& testo,
+                         const QString& ordine) {
+    Condizione c = contieneTesto(db, campo, testo);
+    return {c.sql, std::move(c.parametri), ordine};
+}
+
 } // namespace
 
 std::optional<QString> codiceNuovoArticolo(const QString& testo) {
@@ -144,16 +209,22 @@ bool cancellaArticolo(db::Database& db, const QString& eanare) {
     return db.exec("DELETE FROM codean WHERE eanare = ?", {eanare}) > 0;
 }
 
-Condizione condizioneFiltro(const FiltroArticoli& filtro) {
+bool indiceTesto(db::Database& db) {
+    return !db.valore("SELECT 1 FROM sqlite_master WHERE name = 'codean_testo'").isNull();
+}
+
+Condizione condizioneFiltro(db::Database& db, const FiltroArticoli& filtro) {
     QStringList parti;
     Condizione c;
+    const auto aggiungi = [&](const Condizione& parte) {
+        parti << parte.sql;
+        c.parametri.insert(c.parametri.end(), parte.parametri.begin(), parte.parametri.end());
+    };
     if (const QString codice = filtro.codice.trimmed(); !codice.isEmpty()) {
-        parti << QStringLiteral("codean.eanare LIKE ? ESCAPE '\\'");
-        c.parametri.emplace_back(contiene(codice));
+        aggiungi(contieneTesto(db, "eanare", codice));
     }
     if (const QString descrizione = filtro.descrizione.trimmed(); !descrizione.isEmpty()) {
-        parti << QStringLiteral("codean.desart LIKE ? ESCAPE '\\'");
-        c.parametri.emplace_back(contiene(descrizione));
+        aggiungi(contieneTesto(db, "desart", descrizione));
     }
     if (filtro.reparto) {
         parti << QStringLiteral("codean.codrep = ?");
@@ -175,15 +246,14 @@ bool esistonoArticoli(db::Database& db, const Condizione& condizione) {
     return !db.valore(sql.toStdString(), condizione.parametri).isNull();
 }
 
-std::optional<db::Ricerca> ricercaArticoli(CampoRicerca campo, const QString& testo, bool taglia) {
+std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
+                                           const QString& testo, bool taglia) {
     switch (campo) {
     case CampoRicerca::codice:
         if (testo.isEmpty()) {
             return std::nullopt;
         }
-        return db::Ricerca{QStringLiteral("codean.eanare LIKE ? ESCAPE '\\'"),
-                           {contiene(testo)},
-                           ordineDescrizione};
+        return ricercaTesto(db, "eanare", testo, ordineDescrizione);
     case CampoRicerca::reparto:
         if (testo.trimmed().isEmpty()) {
             // No order of its own: the table's keeps the paging steady.
@@ -197,9 +267,7 @@ std::optional<db::Ricerca> ricercaArticoli(CampoRicerca campo, const QString& te
         if (testo.isEmpty()) {
             return db::Ricerca{{}, {}, ordineDescrizione};
         }
-        return db::Ricerca{QStringLiteral("codean.desart LIKE ? ESCAPE '\\'"),
-                           {contiene(taglia ? testo.trimmed() : testo)},
-                           ordineDescrizione};
+        return ricercaTesto(db, "desart", taglia ? testo.trimmed() : testo, ordineDescrizione);
     }
     return std::nullopt;
 }

@@ -10,9 +10,14 @@
 //
 // The searches of the article screens are conditions with bound values
 // (db::Ricerca, FiltroArticoli): typed text is found literally, never part of
-// the SQL. A new article whose code exists already is refused
-// (ChiaveEsistente), never written over the old one. Every function throws
-// db::Errore when the database fails.
+// the SQL. "Holds this text" goes through the text index (codean_testo), when
+// the database has it, for the rows that hold the text's runs of three
+// characters; each is then tested on its own text. A whole code is looked up
+// by its key. So a search costs what it finds, not what the catalogue holds;
+// a text so common that the index would name more than 20,000 articles is
+// tested on the catalogue instead, one read of it. A new article whose code exists already is
+// refused (ChiaveEsistente), never written over the old one. Every function throws db::Errore when
+// the database fails.
 
 #include "catalogue/write_outcome.h"
 #include "core/db/list_state.h"
@@ -103,8 +108,13 @@ struct Condizione {
     QString sql; // without WHERE; empty: every article
     db::Parametri parametri;
 };
+// Whether the database has the text index of the article searches
+// (codean_testo): "holds this text" then finds its rows through it; without
+// it (an older database) the searches read the catalogue.
+bool indiceTesto(db::Database& db);
+
 // The criteria as a condition on codean's own fields (codean.*).
-Condizione condizioneFiltro(const FiltroArticoli& filtro);
+Condizione condizioneFiltro(db::Database& db, const FiltroArticoli& filtro);
 // Whether any article passes the condition.
 bool esistonoArticoli(db::Database& db, const Condizione& condizione);
 
@@ -118,7 +128,8 @@ enum class CampoRicerca {
 // The search of a box for its text (a condition on codean.*, with its order);
 // none: nothing happens. `taglia`: the description's text without the blanks
 // around it.
-std::optional<db::Ricerca> ricercaArticoli(CampoRicerca campo, const QString& testo, bool taglia);
+std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
+                                           const QString& testo, bool taglia);
 
 // Puts an article into an offer (codean.numpro), whatever offer it was in.
 // False when the article is not there.

@@ -68,6 +68,7 @@ std::map<QString, QString> campiAttesi() {
                            "codrep:INTEGER tipart:INTEGER valore_app:REAL numpro:INTEGER "
                            "qtaEntrata:REAL qtaUscita:REAL giacenza:REAL pezzi_app:INTEGER "
                            "Incasso:REAL Quantità:REAL")},
+        {"codean_testo", "eanare: desart:"},
         {"reparti", QString::fromUtf8("reparto:INTEGER descrizione:VARCHAR(35) iva:VARCHAR(2) "
                                       "prezzo:REAL fmarg:VARCHAR(1) marg:REAL incasso:REAL "
                                       "quantità:REAL note:TEXT")},
@@ -105,8 +106,10 @@ QStringList campiDi(const Lettura& db, const QString& tabella) {
 class Schema : public orvella::test::InstallazioneCondivisa<false, 1234> {};
 
 TEST_F(Schema, HasExactlyTheTablesOfTheTill) {
-    const QStringList tabelle =
-        db().colonna("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    // The article searches' text index keeps its own storage in tables of its
+    // name: they are its, not the till's.
+    const QStringList tabelle = db().colonna("SELECT name FROM sqlite_master WHERE type = 'table'"
+                                             " AND name NOT GLOB 'codean_testo_*' ORDER BY name");
     QStringList attese;
     for (const auto& [tabella, campi] : campiAttesi()) {
         attese << tabella;

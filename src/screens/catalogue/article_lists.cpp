@@ -64,7 +64,7 @@ std::optional<db::Ricerca> ElencoArticoli::ricercaPropria(const RicercaElenco& r
         casella == QLatin1String("eanw")   ? catalogue::CampoRicerca::codice
         : casella == QLatin1String("gruw") ? catalogue::CampoRicerca::reparto
                                            : catalogue::CampoRicerca::descrizione;
-    return catalogue::ricercaArticoli(campo, testo, tagliaDescrizione());
+    return catalogue::ricercaArticoli(db(), campo, testo, tagliaDescrizione());
 }
 
 } // namespace orvella

@@ -148,7 +148,7 @@ void lis01::ri() {
         filtro.reparto = reparto.toInt();
     }
     filtro.tipo = tipoScelto();
-    const catalogue::Condizione condizione = catalogue::condizioneFiltro(filtro);
+    const catalogue::Condizione condizione = catalogue::condizioneFiltro(db(), filtro);
     if (!catalogue::esistonoArticoli(db(), condizione)) {
         ShowMsg(QStringLiteral("ATTENZIONE!!! Nessun articolo trovato..."), vbOKOnly + vbCritical,
                 this);
