@@ -46,6 +46,7 @@ Elenco dichiarazione() {
     };
     e.primaSeleziona = QStringLiteral("Selezionare l'articolo desiderato...");
     e.primaSelezionaCancellaStop = false;
+    e.doppioClicVedi = true;
     e.domandaCancella = QStringLiteral("Sei sicuro di voler cancellare l'articolo selezionato?");
     e.ritorno = RitornoDettaglio::RinfrescaChiamante;
     return e;

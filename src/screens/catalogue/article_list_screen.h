@@ -23,7 +23,6 @@ protected:
     void mostraDettaglio(forms::Form* ritorno) override;
     void cancella(const db::Valore& chiave) override;
     void tastoAltro(const TastoElenco& tasto) override;
-    void doppioClic() override { vedi(); }
     bool tagliaDescrizione() const override { return !StatoElenco.filtro.isEmpty(); }
 };
 

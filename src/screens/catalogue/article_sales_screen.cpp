@@ -38,6 +38,7 @@ Elenco dichiarazione() {
         {"Command2", "ESCI", {5955, 6960, 5955, 1560}, RuoloTasto::Esci},
     };
     e.primaSeleziona = QStringLiteral("Prima devi selezionare un articolo...");
+    e.doppioClicVedi = true;
     e.ritorno = RitornoDettaglio::RinfrescaChiamante;
     e.griglia = {0, 1440, 11175, 4455};
     e.su = {11160, 1440, 750, 2220};

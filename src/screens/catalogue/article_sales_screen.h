@@ -32,7 +32,6 @@ protected:
     void cancella(const db::Valore& chiave) override { (void)chiave; }
     void caricato() override { apriPeriodo(); }
     void vistaMostrata() override;
-    void doppioClic() override { vedi(); }
 
 private:
     QString scelto_;
