@@ -156,11 +156,14 @@ void SchermoDettaglio::dopoSalvataggio() {
 
 void SchermoDettaglio::ritorna(bool salvato) {
     if (dettaglio_.ritorno == RitornoDettaglio::RinfrescaChiamante) {
+        if (!unload()) {
+            return;
+        }
+        tornaAlChiamante();
+        // After the caller is back, so that a screen the save opens stands
+        // over it (the object lives until the handler returns).
         if (salvato) {
             dopoSalvataggio();
-        }
-        if (unload()) {
-            tornaAlChiamante();
         }
         return;
     }

@@ -38,7 +38,7 @@
 //   nothing of a record that is not there; chiediAnnulla() (default: nothing
 //   handed over) says whether ANNULLA asks; caricato() runs last in the load;
 //   dopoSalvataggio() is the refresh of RinfrescaChiamante (default: the
-//   caller, when it is a list).
+//   caller, when it is a list), run once the caller shows again.
 // * chiaro: every box white, one that cannot be edited (locked, disabled)
 //   grey; a box that gets the focus turns yellow unless it cannot be edited.
 //   A click in a box that can be edited opens its keyboard (its slot) when the

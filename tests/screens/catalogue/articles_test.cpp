@@ -278,6 +278,7 @@ TEST_F(ArticoliTest, ANewArticleIsCheckedPaddedAndNeverWrittenOverAnOther) {
     EXPECT_FALSE(forms::formCaricato<art15>());
     EXPECT_TRUE(forms::formCaricato<lis01>());
     EXPECT_EQ(forms::schermo<lis01>().chiamante(), &forms::schermo<mainA>());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&forms::schermo<lis01>())) << "over the menu";
 
     // An empty code is "0000000000000"; the same code again is refused.
     for (const auto& [codice, detto] : std::vector<std::pair<QString, QString>>{
