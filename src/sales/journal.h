@@ -111,7 +111,9 @@ struct NumeroScontrino {
 // keeping its year and both its numbers; otherwise the year's highest number
 // + 1 (1 for none) and today's highest progressive + 1, both counted over the
 // journal and the archive (venmo) together, so that no number an archived
-// receipt holds is given again.
+// receipt holds is given again. A drawer document left pending is taken up
+// the same way: the sales screen then goes on with it as that document, its
+// mode on (closing/drawer_closing.h), so no sale ever joins its number.
 NumeroScontrino calcolaNumero(db::Database& db, int bannoc, int codutente, const QDate& oggi);
 
 // The years the journal holds, from `bannoc` down: bannoc itself, then each

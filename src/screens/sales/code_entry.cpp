@@ -158,12 +158,29 @@ void ven02c::ci_Click() {
             focusCodice();
             return;
         }
+        // No sale enters a drawer document: N X V would book N times V on a
+        // line the documents print as V, and an article code (N X code, a
+        // scan that types like a keyboard) is longer than any line amount.
+        // Both are refused with the error tone.
+        const auto nonImporto = [this] {
+            rifiutaCodice(sales::msgImporto);
+            eanw->clear();
+            focusCodice();
+        };
+        if (sales::haX(testo)) {
+            nonImporto();
+            return;
+        }
         controllaImporto(true);
         if (eanw->text().isEmpty()) {
             focusCodice();
             return;
         }
         const std::int64_t importo = sales::importoCasella(eanw->text());
+        if (importo > sales::importoRigaMassimo) {
+            nonImporto();
+            return;
+        }
         records::RigaCorrente.prezzoRiga = importo;
         if (inCorso.modoCassetto == ModoCassetto::prelievo) {
             cal_saldo();

@@ -1,34 +1,193 @@
 // The drawer documents of the sales screen: PRELIEVO, VERSAMENTO and FONDO
 // CASSA (modes whose amounts Invio turns into journal lines), the withdrawal
-// description box prelw, and APRI CASSETTO.
+// description frame descPrelievo with its box prelw, and APRI CASSETTO.
 //
-// Rights (sales::Permesso): prelievo, versamento, fondoCassa only when the
-// mode begins, after the refusal with a receipt open (refused: the key
-// released); apriCassetto first (refused: focus to the code box).
+// A mode key pressed while its mode is off begins the document: refused while
+// a receipt is open, then its right (sales::Permesso prelievo, versamento,
+// fondoCassa; refused: the key released). The same key pressed again ends it
+// (neither state nor right tested): the document's lines closed in one
+// transaction, its print, the next receipt number, then a print that failed
+// told with its cause (closing/drawer_closing.h). While a mode is on, no
+// sale can be entered (code_entry.cpp: Enter and Invio give amounts, a plain
+// amount only; a scanner read is refused with the error tone), and every other
+// key but ESCI is disabled; the withdrawal key is disabled too while its
+// description frame is open, so the document never ends with an amount
+// half entered.
+//
+// A drawer document left open by a program that stopped is taken up again
+// at the next load as the same document, its mode on (riprendiDocumentoCassetto):
+// never as a sale receipt.
+//
+// APRI CASSETTO: its right (sales::Permesso apriCassetto) first (refused:
+// focus to the code box); the drawer opens on types "1" and "3", types "2"
+// and "4" have no drawer command and say nothing; a command that could not
+// be sent is told.
 
+#include "printing/drawer_documents.h"
+
+#include "closing/drawer_closing.h"
+#include "core/records/line_kinds.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/keyboard.h"
+#include "screens/shared/message_box.h"
+#include "shell/till.h"
 
 namespace orvella {
 
+namespace {
+
+using printing::GenereCassetto;
+
+const QString msgScontrinoAperto =
+    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
+const QString msgDescrizioneVuota =
+    QStringLiteral("ATTENZIONE!!! Inserire la descrizione del prelievo...");
+
+constexpr int tastoInvio = 13;
+constexpr int tastoEsc = 27;
+
+// What each mode is: its key, its right, the label of its lines, its document.
+struct Cassetto {
+    ven02c::ModoCassetto modo;
+    forms::MyCommandButton* ven02c::*tasto;
+    sales::Permesso permesso;
+    records::TipoRecord::Etichetta etichetta;
+    GenereCassetto genere;
+    const char* documento; // as a message names it
+};
+
+const Cassetto cassetti[] = {
+    {ven02c::ModoCassetto::prelievo, &ven02c::prelievo, sales::Permesso::prelievo,
+     records::TipoRecord::prelievo, GenereCassetto::Prelievo, "Il prelievo"},
+    {ven02c::ModoCassetto::versamento, &ven02c::versamento, sales::Permesso::versamento,
+     records::TipoRecord::versamento, GenereCassetto::Versamento, "Il versamento"},
+    {ven02c::ModoCassetto::fondo, &ven02c::fondo, sales::Permesso::fondoCassa,
+     records::TipoRecord::fondoCassa, GenereCassetto::FondoCassa, "Il fondo cassa"},
+};
+
+const Cassetto* delModo(ven02c::ModoCassetto modo) {
+    for (const Cassetto& c : cassetti)
+        if (c.modo == modo)
+            return &c;
+    return nullptr;
+}
+
+const Cassetto* delGenere(GenereCassetto genere) {
+    for (const Cassetto& c : cassetti)
+        if (c.genere == genere)
+            return &c;
+    return nullptr;
+}
+
+QString msgNonStampato(const Cassetto& c, int bnumer, const QString& causa) {
+    return QStringLiteral("ATTENZIONE!!! %1 numero %2 è chiuso e registrato, ma non è stato "
+                          "stampato: %3")
+        .arg(QString::fromLatin1(c.documento))
+        .arg(bnumer)
+        .arg(causa);
+}
+
+} // namespace
+
+// ------------------------------------------------------------- the modes
+
 void ven02c::prelievo_Click() {
-    // Not built yet: the withdrawal mode begins or ends.
+    tastoCassetto(ModoCassetto::prelievo);
 }
 
 void ven02c::versamento_Click() {
-    // Not built yet: the deposit mode begins or ends.
+    tastoCassetto(ModoCassetto::versamento);
 }
 
 void ven02c::fondo_Click() {
-    // Not built yet: the float mode begins or ends.
+    tastoCassetto(ModoCassetto::fondo);
 }
 
-void ven02c::apri_Click() {
-    if (!permessoOFocus(sales::Permesso::apriCassetto))
+void ven02c::tastoCassetto(ModoCassetto modo) {
+    const Cassetto& c = *delModo(modo);
+    forms::MyCommandButton* tasto = this->*c.tasto;
+    if (inCorso.modoCassetto == modo) {
+        fineCassetto();
         return;
-    // Not built yet: the drawer opened through the printer (types "1", "3").
+    }
+    // The key of another mode is disabled while one is on; a press that
+    // reaches it all the same changes nothing.
+    if (modoCassetto()) {
+        tasto->setLatched(false);
+        return;
+    }
+    if (records::ScontrinoCorrente.statoscontrino == "A") {
+        ShowMsg(msgScontrinoAperto, vbOKOnly + vbCritical, this);
+        tasto->setLatched(false);
+        return;
+    }
+    if (!permesso(c.permesso)) {
+        tasto->setLatched(false);
+        return;
+    }
+    iniziaCassetto(modo);
+}
+
+void ven02c::iniziaCassetto(ModoCassetto modo) {
+    const Cassetto& c = *delModo(modo);
+    forms::MyCommandButton* tasto = this->*c.tasto;
+    records::RigaCorrente.tiporecord = c.etichetta.tiporecord;
+    records::RigaCorrente.eanrig = QString::fromLatin1(c.etichetta.eanrig);
+    // The withdrawal's text is typed for each amount; the others' is fixed.
+    records::RigaCorrente.descrizioneRiga = QString::fromLatin1(c.etichetta.descrizione);
+    records::RigaCorrente.quantitaRiga = 1;
+    records::RigaCorrente.prezzoRiga = 0;
+    records::RigaCorrente.codrep = 0; // a drawer line belongs to no department
+    records::ScontrinoCorrente.statoscontrino = "A";
+    salvaStatoScontrino();
+    abilitaTasti(false, tasto);
+    numeri->setEnabled(true);
+    inCorso.modoCassetto = modo;
+    tasto->setLatched(true);
     focusCodice();
 }
+
+void ven02c::fineCassetto() {
+    const Cassetto& c = *delModo(inCorso.modoCassetto);
+    forms::MyCommandButton* tasto = this->*c.tasto;
+    // Down until the document has ended: a failure of the database keeps
+    // the mode on, with the document open as it was.
+    tasto->setLatched(true);
+    const int bnumer = records::ScontrinoCorrente.bnumer;
+    const closing::DatiDocumentoCassetto dati{
+        .scontrino = {records::ScontrinoCorrente.bannoc, bnumer},
+        .codutente = records::ImpostazioniCassa.codutente,
+        .genere = c.genere,
+        .operatore = records::OperatoreCorrente.dsccommesso.riempito(),
+        .nrcassa = records::ImpostazioniCassa.nrcassa,
+        .azienda = shell::leggiAzienda(*db_)};
+    const closing::EsitoDocumentoCassetto esito =
+        closing::chiudiEStampaDocumentoCassetto(*db_, dati, shell::stampanteCassa());
+
+    // The next receipt: its number (the document's is used up once it had
+    // a line), the line back to a sale, state "C", the caption renewed.
+    abilitaTasti(true, tasto);
+    numeri->setEnabled(true);
+    ricominciaScontrino();
+    tasto->setLatched(false);
+    focusCodice();
+    if (!esito.stampa.riuscito())
+        ShowMsg(msgNonStampato(c, bnumer, esito.stampa.messaggio), vbCritical, this);
+}
+
+void ven02c::riprendiDocumentoCassetto() {
+    if (modoCassetto() || inCorso.vistaUltimo)
+        return;
+    const auto genere = closing::documentoCassettoPendente(
+        *db_, {records::ScontrinoCorrente.bannoc, records::ScontrinoCorrente.bnumer});
+    if (!genere)
+        return;
+    // The document goes on where it was left, on the panel of its key.
+    mostraFunzioni();
+    iniziaCassetto(delGenere(*genere)->modo);
+}
+
+// ---------------------------------------------- the withdrawal description
 
 void ven02c::prelw_Click() {
     // The full on-screen keyboard types the description (slot 7).
@@ -36,10 +195,56 @@ void ven02c::prelw_Click() {
 }
 
 void ven02c::prelw_KeyDown(int& KeyCode, int Shift) {
-    // Not built yet: Enter writes the withdrawal line with the typed text,
-    // Esc drops it; both close the frame.
-    (void)KeyCode;
     (void)Shift;
+    if (KeyCode == tastoEsc) {
+        KeyCode = 0;
+        chiudiDescPrelievo(); // the amount is dropped
+        return;
+    }
+    if (KeyCode != tastoInvio)
+        return;
+    KeyCode = 0;
+    if (inCorso.modoCassetto != ModoCassetto::prelievo || !descPrelievo->isVisible()) {
+        chiudiDescPrelievo();
+        return;
+    }
+    const QString descrizione = prelw->text().trimmed();
+    if (descrizione.isEmpty()) {
+        // Nothing recorded; the frame stays open for the text.
+        ShowMsg(msgDescrizioneVuota, vbCritical, this);
+        prelw->setFocus();
+        return;
+    }
+    // The amount Invio checked against the balance is in RigaCorrente.prezzoRiga.
+    records::RigaCorrente.descrizioneRiga = descrizione;
+    movim();
+    records::RigaCorrente.descrizioneRiga.clear();
+    chiudiDescPrelievo();
+}
+
+void ven02c::chiudiDescPrelievo() {
+    mostraFunzioni(); // hides descPrelievo
+    if (forms::formCaricato<tastiera>())
+        forms::schermo<tastiera>().hide();
+    numeri->setEnabled(true);
+    if (inCorso.modoCassetto == ModoCassetto::prelievo)
+        prelievo->setEnabled(true);
+    prelw->clear();
+    eanw->clear();
+    focusCodice();
+}
+
+// ---------------------------------------------------------- APRI CASSETTO
+
+void ven02c::apri_Click() {
+    if (!permessoOFocus(sales::Permesso::apriCassetto))
+        return;
+    const printing::Esito esito = printing::apriCassetto(shell::stampanteCassa());
+    // Types "2" and "4" have no drawer command: nothing is sent, nothing said.
+    if (!esito.riuscito() && esito.causa != printing::Causa::DocumentoNonPrevisto)
+        ShowMsg(QStringLiteral("ATTENZIONE!!! Il cassetto non è stato aperto: ") + esito.messaggio,
+                vbCritical, this);
+    focusCodice();
 }
 
 } // namespace orvella

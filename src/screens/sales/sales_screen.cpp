@@ -81,6 +81,7 @@ void ven02c::Form_Load() {
         abilitaScontiArticolo();
         setto_reparti();
         mostraHome();
+        riprendiDocumentoCassetto();
         apriScanner();
     });
     if (!caricato) {
@@ -272,6 +273,8 @@ void ven02c::mostraDescPrelievo() {
     descPrelievo->setVisible(true);
     descPrelievo->raise();
     numeri->setEnabled(false);
+    // The document cannot end with its last amount still being described.
+    prelievo->setEnabled(false);
     prelw->setFocus();
 }
 

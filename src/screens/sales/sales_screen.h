@@ -50,10 +50,12 @@
 //                         (closing/receipt_closing.h), then its print
 //   discounts.cpp         hook: the four SCONTO keys; ricalcolaScontoPerc,
 //                         scontoPercTotale (closing/discounts.h)
-//   drawer_documents.cpp  hook: PRELIEVO, VERSAMENTO, FONDO CASSA, Enter and
-//                         Esc in the withdrawal description box prelw (its
-//                         click opens the full keyboard); APRI CASSETTO with
-//                         its right (hook: the drawer command)
+//   drawer_documents.cpp  PRELIEVO, VERSAMENTO, FONDO CASSA (the drawer
+//                         modes, their documents: closing/drawer_closing.h),
+//                         Enter and Esc in the withdrawal description box
+//                         prelw (its click opens the full keyboard), a
+//                         drawer document taken up again at load; APRI
+//                         CASSETTO with its right
 //   till_totals.cpp       cal_saldo, VISUALIZZA TOTALI with its right, Chiudi
 //                         of the totals frame (closing/till_totals.h)
 //   printer_trouble.cpp   GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale with its
@@ -103,8 +105,12 @@ public:
     void mostraTessera();
     void mostraPrezzo();
     void mostraInfo();
-    // The withdrawal description frame (Invio in withdrawal mode calls it).
+    // The withdrawal description frame (Invio in withdrawal mode calls it);
+    // the withdrawal key is disabled while it is open.
     void mostraDescPrelievo();
+    // Closes it, back to the functions panel: the amount in the code box is
+    // recorded (Enter in prelw) or dropped (Esc) before.
+    void chiudiDescPrelievo();
     // The key enabling of a function mode: `abilita` false when the mode
     // begins, true when it ends; `premuto` is the mode's key, which stays
     // enabled, as ESCI does.
@@ -468,6 +474,15 @@ private:
     void apri_Click();
     void prelw_Click();
     void prelw_KeyDown(int& KeyCode, int Shift);
+    // A mode key: begins its mode, or ends it and its document.
+    void tastoCassetto(ModoCassetto modo);
+    // The mode on, its key down, every other key but ESCI disabled.
+    void iniziaCassetto(ModoCassetto modo);
+    // The document's lines closed, printed, the next receipt, the mode off.
+    void fineCassetto();
+    // At load: a drawer document that a stopped program left pending is the
+    // receipt taken up; it comes back as that document, its mode on.
+    void riprendiDocumentoCassetto();
 
     // closing/till_totals.cpp
     void totale_Click();

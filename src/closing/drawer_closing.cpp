@@ -1,0 +1,85 @@
+#include "closing/drawer_closing.h"
+
+#include "core/db/query.h"
+#include "core/db/transazione.h"
+#include "core/records/journal_flags.h"
+#include "core/records/line_kinds.h"
+#include "sales/journal.h"
+
+#include <string>
+
+namespace orvella::closing {
+
+using printing::GenereCassetto;
+
+std::optional<GenereCassetto> genereDelTipo(int tiporecord) {
+    switch (tiporecord) {
+    case records::TipoRecord::rigaPrelievo:
+        return GenereCassetto::Prelievo;
+    case records::TipoRecord::rigaVersamento:
+        return GenereCassetto::Versamento;
+    case records::TipoRecord::rigaFondoCassa:
+        return GenereCassetto::FondoCassa;
+    default:
+        return std::nullopt;
+    }
+}
+
+int tipoDelGenere(GenereCassetto genere) {
+    switch (genere) {
+    case GenereCassetto::Prelievo:
+        return records::TipoRecord::rigaPrelievo;
+    case GenereCassetto::Versamento:
+        return records::TipoRecord::rigaVersamento;
+    case GenereCassetto::FondoCassa:
+        return records::TipoRecord::rigaFondoCassa;
+    }
+    return 0;
+}
+
+std::optional<GenereCassetto> documentoCassettoPendente(db::Database& db, const Scontrino& s) {
+    static const std::string sql =
+        std::string("SELECT count(*), coalesce(sum(") + records::FlagMovimenti::sqlPendente +
+        " AND " + records::FlagMovimenti::sqlNeAnnullataNeSospesa +
+        "), 0), min(tiporecord), max(tiporecord) FROM movimenti WHERE bnumer = ? AND bannoc = ?";
+    db::Query q(db, sql, {s.bnumer, s.bannoc});
+    if (!q.next())
+        return std::nullopt;
+    const auto righe = q.valore(0).intero();
+    if (righe == 0 || q.valore(1).intero() != righe || q.valore(2).intero() != q.valore(3).intero())
+        return std::nullopt;
+    return genereDelTipo(static_cast<int>(q.valore(2).intero()));
+}
+
+std::vector<std::int64_t> chiudiDocumentoCassetto(db::Database& db, const Scontrino& s,
+                                                  int codutente) {
+    std::vector<std::int64_t> importi;
+    db::Transazione transazione(db);
+    db::Query righe(db, "SELECT prezzo FROM movimenti WHERE bnumer = ? AND bannoc = ? ORDER BY bns",
+                    {s.bnumer, s.bannoc});
+    while (righe.next())
+        importi.push_back(righe.valore(0).centesimi());
+    segnaStampato(db, s);
+    sales::salvaStatoScontrino(db, codutente, QStringLiteral("C"));
+    transazione.commit();
+    return importi;
+}
+
+EsitoDocumentoCassetto chiudiEStampaDocumentoCassetto(db::Database& db,
+                                                      const DatiDocumentoCassetto& d,
+                                                      const printing::Stampante& stampante) {
+    EsitoDocumentoCassetto esito;
+    esito.importi = chiudiDocumentoCassetto(db, d.scontrino, d.codutente);
+    if (esito.importi.empty())
+        return esito;
+    const printing::DocumentoCassetto documento{.importi = esito.importi,
+                                                .operatore = d.operatore,
+                                                .nrcassa = d.nrcassa,
+                                                .bnumer = d.scontrino.bnumer,
+                                                .largScontrino = stampante.largScontrino,
+                                                .azienda = d.azienda};
+    esito.stampa = printing::stampaDocumentoCassetto(stampante, d.genere, documento);
+    return esito;
+}
+
+} // namespace orvella::closing
