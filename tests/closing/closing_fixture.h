@@ -4,9 +4,15 @@
 // Saturday) with journal lines written through the real append, and the
 // journal, customers, departments and operators read back.
 
+#include "printing/axon/axon_driver.h"
 #include "sales/journal.h"
 #include "sales/sales_fixture.h"
+#include "support/axon_driver_standin.h"
+#include "support/test_printer.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
 #include <string>
 
 namespace orvella::test {
@@ -55,6 +61,67 @@ inline void controllaNonStampato(const QString& testo, int bnumer) {
                                      .arg(bnumer)))
         << testo.toStdString();
     EXPECT_TRUE(testo.endsWith("Per stamparlo usare GESTIONE PROBLEMI...")) << testo.toStdString();
+}
+
+// The printers of the kill tests' three types, for `installazione`: the
+// serial test printer on port 2, the AXON driver's stand-in taking the
+// command file, started as the till starts it.
+class StampantiDelFiglio {
+public:
+    explicit StampantiDelFiglio(const InstallazioneTemporanea& installazione)
+        : driver(printing::axon::percorsoDriver(installazione.cartella()),
+                 installazione.dirCassa() + QStringLiteral("axon/scontrino.tx")) {
+        EXPECT_TRUE(seriale.pronta()) << seriale.errore().toStdString();
+        seriale.installaComePorta(2);
+        QDir().mkpath(installazione.dirCassa() + QStringLiteral("axon"));
+        QString errore;
+        avviato_ = printing::axon::avviaDriverAxon(driver.percorso(), &errore);
+        EXPECT_TRUE(avviato_) << errore.toStdString();
+    }
+    bool pronte() const { return seriale.pronta() && avviato_; }
+
+    TestPrinter seriale;
+    DriverAxonFinto driver;
+
+private:
+    bool avviato_ = false;
+};
+
+// Starts the child (avviaFiglio) with printer type `tipo` in the environment
+// variable `variabileTipo`, and waits for its "PRONTO" (attendiPronto);
+// false, with what it wrote on its error output, when it did not say it.
+inline ::testing::AssertionResult figlioPronto(QProcess& figlio, const char* variabileTipo,
+                                               const char* tipo, const char* variabile,
+                                               const QString& dirCassa, const QString& filtro,
+                                               QByteArray& uscita) {
+    qputenv(variabileTipo, tipo);
+    avviaFiglio(figlio, variabile, dirCassa, filtro);
+    if (!figlio.waitForStarted(10000))
+        return ::testing::AssertionFailure() << "the child did not start";
+    if (!attendiPronto(figlio, uscita))
+        return ::testing::AssertionFailure() << figlio.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// SIGKILL, then what the child had written is added to `uscita`.
+inline ::testing::AssertionResult uccidi(QProcess& figlio, QByteArray& uscita) {
+    figlio.kill();
+    if (!figlio.waitForFinished(10000))
+        return ::testing::AssertionFailure() << "the child did not end";
+    uscita += figlio.readAllStandardOutput();
+    return ::testing::AssertionSuccess();
+}
+
+// Reads what the child writes until it has written `segno` `quante` times
+// (or has ended, or 20 s have passed), keeping it in `uscita`.
+inline void attendiSegno(QProcess& figlio, QByteArray& uscita, const char* segno,
+                         qsizetype quante) {
+    const QDeadlineTimer limite(20000);
+    while (uscita.count(segno) < quante && !limite.hasExpired() &&
+           figlio.state() == QProcess::Running) {
+        figlio.waitForReadyRead(1);
+        uscita += figlio.readAllStandardOutput();
+    }
 }
 
 } // namespace orvella::test

@@ -155,44 +155,26 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
     constexpr int giriPerTipo = 10;
     QRandomGenerator caso(20260314);
     int uccisiInChiusura = 0, chiusiDalFiglio = 0;
-    // The printers of the three types: the serial test printer on port 2,
-    // the AXON driver's stand-in taking the command file.
-    TestPrinter stampante;
-    ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
-    stampante.installaComePorta(2);
-    QDir().mkpath(installazione_->dirCassa() + QStringLiteral("axon"));
-    DriverAxonFinto driver(printing::axon::percorsoDriver(installazione_->cartella()),
-                           installazione_->dirCassa() + QStringLiteral("axon/scontrino.tx"));
-    QString errore;
-    ASSERT_TRUE(printing::axon::avviaDriverAxon(driver.percorso(), &errore))
-        << errore.toStdString();
+    // The printers of the three types.
+    StampantiDelFiglio stampanti(*installazione_);
+    ASSERT_TRUE(stampanti.pronte());
     for (const char* tipo : {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
                              records::TipoPorta::axon}) {
         for (int giro = 0; giro < giriPerTipo; ++giro) {
             SCOPED_TRACE(std::string("printer type ") + tipo + ", round " + std::to_string(giro));
             QProcess figlio;
-            qputenv(tipoFiglio, tipo);
-            avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
-                        QStringLiteral("ChiusuraFiglio.*"));
-            ASSERT_TRUE(figlio.waitForStarted(10000));
             QByteArray uscita;
-            ASSERT_TRUE(attendiPronto(figlio, uscita))
-                << figlio.readAllStandardError().toStdString();
+            ASSERT_TRUE(figlioPronto(figlio, tipoFiglio, tipo, cartellaFiglio,
+                                     installazione_->dirCassa(), QStringLiteral("ChiusuraFiglio.*"),
+                                     uscita));
             if (giro % 2 == 0) {
                 QThread::msleep(caso.bounded(300)); // at any moment
             } else {
                 // Right after the child said it starts a close (its second one).
-                const QDeadlineTimer limite(20000);
-                while (uscita.count("CHIUDO") < 2 && !limite.hasExpired() &&
-                       figlio.state() == QProcess::Running) {
-                    figlio.waitForReadyRead(1);
-                    uscita += figlio.readAllStandardOutput();
-                }
+                attendiSegno(figlio, uscita, "CHIUDO", 2);
                 QThread::usleep(caso.bounded(3000));
             }
-            figlio.kill(); // SIGKILL
-            ASSERT_TRUE(figlio.waitForFinished(10000));
-            uscita += figlio.readAllStandardOutput();
+            ASSERT_TRUE(uccidi(figlio, uscita));
             chiusiDalFiglio += static_cast<int>(uscita.count("CHIUSO"));
             const QList<QByteArray> righe = uscita.trimmed().split('\n');
             uccisiInChiusura += righe.last().startsWith("CHIUDO");
@@ -211,8 +193,10 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
         }
     }
     qunsetenv(tipoFiglio);
-    EXPECT_TRUE(stampante.ricevuti().contains("H1T")) << "type 1 printed on the test printer";
-    EXPECT_FALSE(driver.documenti().isEmpty()) << "type 3 wrote command files the driver took";
+    EXPECT_TRUE(stampanti.seriale.ricevuti().contains("H1T"))
+        << "type 1 printed on the test printer";
+    EXPECT_FALSE(stampanti.driver.documenti().isEmpty())
+        << "type 3 wrote command files the driver took";
     constexpr int giri = 3 * giriPerTipo;
     EXPECT_GT(chiusiDalFiglio, giri) << "the children closed receipts between the kills";
     EXPECT_GE(uccisiInChiusura, giri / 4) << "too few kills fell inside a close";
