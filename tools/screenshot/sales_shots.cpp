@@ -62,9 +62,13 @@ const Pannello pannelli[] = {
      }},
     {"descPrelievo",
      [](ven02c& s) {
+         // A withdrawal of 50,00 being described: the other keys off.
          s.mostraFunzioni();
+         s.abilitaTasti(false, s.prelievo);
          s.prelievo->setLatched(true);
+         s.eanw->setText(QStringLiteral("50,00"));
          s.mostraDescPrelievo();
+         s.prelw->setText(QStringLiteral("VERSAMENTO IN BANCA"));
      }},
 };
 
