@@ -574,6 +574,79 @@ TEST_F(DocumentiDiCassa, ADocumentLeftOpenComesBackAsThatDocument) {
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 8);
 }
 
+// A database can hold a pending drawer document behind a newer open receipt.
+// Whenever the screen takes the next receipt up (after a close, an annulment,
+// a suspension or another drawer document), such a document comes back as
+// that document, its mode on, never as a sale receipt.
+TEST_F(DocumentiDiCassa, ADocumentLeftOpenBehindAReceiptComesBackAfterIt) {
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::epsonFp81;
+    const auto deposito = [&](int bnumer, std::int64_t importo) {
+        rigaGiornale(*db_, bnumer, k::rigaVersamento, QStringLiteral("VERSAMENTO"), importo, 1, 0,
+                     QStringLiteral(" "), QStringLiteral("== VERSAMENTO =="));
+    };
+    const auto vendita = [&](int bnumer) {
+        rigaGiornale(*db_, bnumer, k::rigaArticolo, QStringLiteral("8001234000011"), 99);
+    };
+    deposito(3, 300);
+    rigaGiornale(*db_, 4, k::rigaFondoCassa, QStringLiteral("FONDO CASSA"), 5000, 1, 0,
+                 QStringLiteral(" "), QStringLiteral("== FONDO CASSA =="));
+    vendita(5);
+    deposito(6, 1200);
+    vendita(7);
+    db_->exec("UPDATE commessi SET sospendi_scontrino = 1, annulla_scontrino = 1"
+              " WHERE codcommesso = 2");
+    ModalHelper dialoghi;
+    ven02c& s = apri();
+    const auto comeDocumento = [&](int bnumer, ven02c::ModoCassetto modo,
+                                   forms::MyCommandButton* tasto) {
+        ASSERT_EQ(records::ScontrinoCorrente.bnumer, bnumer);
+        EXPECT_EQ(s.inCorso.modoCassetto, modo);
+        EXPECT_TRUE(tasto->isLatched());
+        EXPECT_TRUE(s.funzioni2->isVisible()) << "on the panel of its key";
+        for (forms::MyCommandButton* t : {s.prelievo, s.versamento, s.fondo, s.sosSco, s.annSco})
+            EXPECT_EQ(t->isEnabled(), t == tasto) << t->objectName().toStdString();
+        ToneRecorder toni;
+        dialoghi.press("OK");
+        digita(s, QStringLiteral("8001234000011"));
+        EXPECT_EQ(toni.toni, toniErrore) << "no sale joins it";
+        tasto->click();
+    };
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 7);
+    s.contw->click(); // closed, paid in cash
+    comeDocumento(6, ven02c::ModoCassetto::versamento, s.versamento);
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 5);
+    EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::nessuno) << "a sale receipt";
+    s.sosSco->click();
+    comeDocumento(4, ven02c::ModoCassetto::fondo, s.fondo);
+    // The suspended sale is not taken up; the deposit behind it is.
+    comeDocumento(3, ven02c::ModoCassetto::versamento, s.versamento);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 8);
+    EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::nessuno);
+    for (const int bnumer : {3, 4, 6})
+        EXPECT_EQ(db_->valore("SELECT count(*) FROM movimenti WHERE bnumer = ? AND bflag3 = 'P'",
+                              {bnumer})
+                      .intero(),
+                  0)
+            << bnumer;
+    EXPECT_EQ(righeComeTesto(*db_, 3) + " " + righeComeTesto(*db_, 4) + " " +
+                  righeComeTesto(*db_, 6),
+              "20:300 22:5000 20:1200");
+    EXPECT_EQ(dialoghi.seen().size(), 3) << "only the refusals of the sales";
+
+    // An annulment takes the next receipt up the same way.
+    vendita(8);
+    deposito(9, 100);
+    vendita(10);
+    s.ricominciaScontrino();
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 10);
+    s.mostraFunzioni();
+    dialoghi.press("Yes");
+    s.annSco->click();
+    comeDocumento(9, ven02c::ModoCassetto::versamento, s.versamento);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 8);
+    EXPECT_EQ(righeComeTesto(*db_, 9), "20:100");
+}
+
 // What a pending receipt is: a drawer document only when every line is a
 // pending drawer line of one kind.
 TEST_F(DocumentiDiCassa, APendingDrawerDocumentIsOneKindOfPendingDrawerLines) {

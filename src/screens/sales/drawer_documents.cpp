@@ -14,9 +14,11 @@
 // description frame is open, so the document never ends with an amount
 // half entered.
 //
-// A drawer document left open by a program that stopped is taken up again
-// at the next load as the same document, its mode on (riprendiDocumentoCassetto):
-// never as a sale receipt.
+// A drawer document left open (by a program that stopped, or behind a newer
+// receipt in a database written otherwise) is taken up again as the same
+// document, its mode on, whenever it is the receipt the screen takes up: at
+// load, after a receipt is closed, annulled or suspended, after another drawer
+// document (riprendiDocumentoCassetto). Never as a sale receipt.
 //
 // APRI CASSETTO: its right (sales::Permesso apriCassetto) first (refused:
 // focus to the code box); the drawer opens on types "1" and "3", types "2"
@@ -170,6 +172,7 @@ void ven02c::fineCassetto() {
     numeri->setEnabled(true);
     ricominciaScontrino();
     tasto->setLatched(false);
+    riprendiDocumentoCassetto();
     focusCodice();
     if (!esito.stampa.riuscito())
         ShowMsg(msgNonStampato(c, bnumer, esito.stampa.messaggio), vbCritical, this);

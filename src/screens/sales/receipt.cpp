@@ -205,6 +205,8 @@ void ven02c::nuovoScontrino() {
     focusCodice();
     // The offers' piece counters start again from 0 with the next receipt.
     sales::azzeraContatoriOfferte(*db_);
+    // A drawer document left pending behind this receipt comes next, as itself.
+    riprendiDocumentoCassetto();
 }
 
 void ven02c::azzeraScontrino() {

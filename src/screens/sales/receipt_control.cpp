@@ -116,6 +116,7 @@ void ven02c::sosSco_Click() {
         azzeraScontrino();
         leggo_scontrino();
         scontrinoSospeso = true;
+        riprendiDocumentoCassetto();
     } else {
         if (records::ScontrinoCorrente.statoscontrino == "A") {
             ShowMsg(QStringLiteral("ATTENZIONE!!! Scontrino aperto. Non puoi riprendere lo "

@@ -54,7 +54,7 @@
 //                         modes, their documents: closing/drawer_closing.h),
 //                         Enter and Esc in the withdrawal description box
 //                         prelw (its click opens the full keyboard), a
-//                         drawer document taken up again at load; APRI
+//                         drawer document taken up again as itself; APRI
 //                         CASSETTO with its right
 //   till_totals.cpp       cal_saldo, VISUALIZZA TOTALI with its right, Chiudi
 //                         of the totals frame (closing/till_totals.h)
@@ -480,8 +480,9 @@ private:
     void iniziaCassetto(ModoCassetto modo);
     // The document's lines closed, printed, the next receipt, the mode off.
     void fineCassetto();
-    // At load: a drawer document that a stopped program left pending is the
-    // receipt taken up; it comes back as that document, its mode on.
+    // When the receipt just taken up (at load, after a close, an annulment,
+    // a suspension or a drawer document) is a pending drawer document, it
+    // comes back as that document, its mode on, on the functions panel.
     void riprendiDocumentoCassetto();
 
     // closing/till_totals.cpp
