@@ -15,6 +15,7 @@
 #include "printing/drawer_documents.h"
 #include "sales/code_entry.h"
 #include "sales/road/road_fixture.h"
+#include "screens/shared/keyboard.h"
 #include "shell/till.h"
 #include "support/axon_driver_standin.h"
 #include "support/printer_stream.h"
@@ -363,6 +364,42 @@ TEST_F(DocumentiDiCassa, AWithdrawalIsBoundByTheBalanceAndNeedsItsDescription) {
     ASSERT_TRUE(stampante_.attendiByte(18));
     EXPECT_EQ(stampante_.ricevuti(), "11M3000H1T2000H1T=");
     EXPECT_EQ(dialoghi.seen().size(), 2);
+}
+
+// On a till without a physical keyboard: a touch on the box opens the full
+// keyboard, whose keys type the description and whose "invio" enters it.
+TEST_F(DocumentiDiCassa, TheOnScreenKeyboardTypesAndEntersTheDescription) {
+    records::ImpostazioniCassa.tastVirt = true;
+    ven02c& s = inPrelievo(records::TipoPorta::epsonFp81, 5000);
+    const int numero = records::ScontrinoCorrente.bnumer;
+    ModalHelper nessunDialogo;
+    importo(s, QStringLiteral("1500"));
+    ASSERT_TRUE(s.descPrelievo->isVisible());
+    QTest::mouseClick(s.prelw, Qt::LeftButton);
+    ASSERT_TRUE(forms::formCaricato<tastiera>());
+    tastiera& k = forms::schermo<tastiera>();
+    EXPECT_TRUE(k.isVisible());
+    const auto premi = [&](const QString& caption) {
+        for (const int i : k.tasto.indices()) {
+            if (k.caption(i) == caption) {
+                k.tasto[i].click();
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no key " << caption.toStdString();
+    };
+    for (const QChar c : QStringLiteral("spese"))
+        premi(QString(c));
+    EXPECT_EQ(s.prelw->text(), "spese");
+    premi(QStringLiteral("invio"));
+    EXPECT_TRUE(attendiFinche([&] { return !s.descPrelievo->isVisible(); }));
+    EXPECT_FALSE(k.isVisible()) << "the keyboard goes with the frame";
+    const auto r = leggiRighe(*db_, "bnumer = ?", {numero});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].at("descrizione").testo(), "spese");
+    EXPECT_EQ(r[0].at("prezzo").centesimi(), 1500);
+    EXPECT_EQ(s.focusWidget(), s.eanw);
 }
 
 TEST_F(DocumentiDiCassa, NoSaleEntersADrawerDocument) {
