@@ -441,6 +441,15 @@ TEST_F(DocumentiDiCassa, NoSaleEntersADrawerDocument) {
         EXPECT_EQ(righeComeTesto(*db_, numero), "");
         EXPECT_EQ(records::RigaCorrente.quantitaRiga, 1) << "the line's quantity stays 1";
     }
+    // ESCI refuses while the document is open.
+    {
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        s.uscita->click();
+        EXPECT_EQ(dialoghi.seen().value(0).texts, QStringList{msgScontrinoAperto});
+        EXPECT_TRUE(forms::formCaricato<ven02c>());
+        EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::versamento);
+    }
     // A plain amount, with Enter as with Invio, and the largest one.
     ToneRecorder toni;
     ModalHelper nessunDialogo;
