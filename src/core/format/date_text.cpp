@@ -36,6 +36,22 @@ std::optional<QDate> dataDaTesto(const QString& testo) {
     return data;
 }
 
+std::optional<QTime> oraDaTesto(const QString& testo) {
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{1,2})([:.])(\\d{1,2})(?:\\2(\\d{1,2}))?$"));
+    const QRegularExpressionMatch m = forma.match(testo.trimmed());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const int ore = m.captured(1).toInt();
+    const int minuti = m.captured(3).toInt();
+    const int secondi = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    if (ore > 23 || minuti > 59 || secondi > 59) {
+        return std::nullopt;
+    }
+    return QTime(ore, minuti, secondi);
+}
+
 QString completaData(const QString& testo, int anno) {
     if (testo.size() != 4) {
         return testo;

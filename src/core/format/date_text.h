@@ -17,6 +17,12 @@
 //   "14/03/2026" -> 14 March 2026   "5-3-26" -> 5 March 2026
 //   refused: "31/02/2026" (no such day)  "14/03" (no year)  "2026/03/14"
 //            "14/03/2026x"  "" (nothing to read)
+// Reading a time of day typed by the operator (oraDaTesto): hours and
+// minutes, and optionally seconds, as numbers of one or two digits separated
+// by ":" or "." (the same separator each time), blanks around the whole text
+// ignored; hours 0 to 23, minutes and seconds 0 to 59.
+//   "8:30" -> 08:30:00   "08.30.15" -> 08:30:15   "23:59:59" -> 23:59:59
+//   refused: "25:00:00"  "12:60:00"  "hh:mm:ss"  "8"  "8:30:"  "" (nothing to read)
 // completaData: a text of exactly four characters, day and month ("1403"),
 // becomes "14/03/" followed by the year given; any other text is returned as
 // it is.
@@ -33,6 +39,7 @@ QString testoOra(const QTime& ora);
 QString testoOraDuePunti(const QTime& ora);
 
 std::optional<QDate> dataDaTesto(const QString& testo);
+std::optional<QTime> oraDaTesto(const QString& testo);
 QString completaData(const QString& testo, int anno);
 
 } // namespace orvella::format

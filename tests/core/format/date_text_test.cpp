@@ -60,3 +60,37 @@ TEST(Formato, FourDigitsCompleteTheDateWithTheYear) {
     EXPECT_EQ(completaData("14/03/2026", 2026).toStdString(), "14/03/2026");
     EXPECT_EQ(completaData("140", 2026).toStdString(), "140");
 }
+
+TEST(Formato, TimesTypedHoursFirst) {
+    struct Caso {
+        const char* digitato;
+        QTime attesa; // invalid: refused
+    };
+    const Caso casi[] = {
+        {"8:30", QTime(8, 30, 0)},
+        {" 08:30:15 ", QTime(8, 30, 15)},
+        {"08.30.15", QTime(8, 30, 15)},
+        {"0:0", QTime(0, 0, 0)},
+        {"23:59:59", QTime(23, 59, 59)},
+        {"25:00:00", {}},
+        {"12:60:00", {}},
+        {"12:00:60", {}},
+        {"hh:mm:ss", {}},
+        {"8", {}},
+        {"8:30:", {}},
+        {"08:30.15", {}},
+        {"123:00", {}},
+        {"-1:00", {}},
+        {"", {}},
+        {"'; DROP TABLE offerte; --", {}},
+    };
+    for (const Caso& c : casi) {
+        const std::optional<QTime> letta = oraDaTesto(QString::fromUtf8(c.digitato));
+        if (c.attesa.isValid()) {
+            ASSERT_TRUE(letta.has_value()) << c.digitato;
+            EXPECT_EQ(*letta, c.attesa) << c.digitato;
+        } else {
+            EXPECT_FALSE(letta.has_value()) << c.digitato;
+        }
+    }
+}
