@@ -8,7 +8,9 @@
 #include "closing/discounts.h"
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
+#include "platform/forms/form.h"
 #include "sales/journal.h"
+#include "screens/customers/customer_detail_screen.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
 
@@ -126,8 +128,11 @@ void ven02c::cercaTessera(bool daInvio) {
     tessw->clear();
     mostraFunzioni();
     focusCodice();
-    // The customer screen cli01 opens here on SelezioneCorrente.codcliente,
-    // not modal, once it exists. The card is not attached to the receipt.
+    // The customer screen opens on that customer, not modal, and comes back
+    // here. The card is not attached to the receipt.
+    cli01& schedaCliente = forms::schermo<cli01>();
+    schedaCliente.setChiamante(this);
+    schedaCliente.show();
 }
 
 void ven02c::Command6_Click() {

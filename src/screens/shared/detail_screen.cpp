@@ -17,8 +17,8 @@ SchermoDettaglio::SchermoDettaglio(Dettaglio dettaglio)
     setBackColor(dettaglio_.sfondo);
     setBorder(Border::Fixed);
     setControlBox(false);
-    Command1 = tastoArchivio(this, "Command1", "CONFERMA", dettaglio_.conferma);
-    Command2 = tastoArchivio(this, "Command2", "ANNULLA", dettaglio_.annulla);
+    Command1 = tastoArchivio(this, dettaglio_.nomeConferma, "CONFERMA", dettaglio_.conferma);
+    Command2 = tastoArchivio(this, dettaglio_.nomeAnnulla, "ANNULLA", dettaglio_.annulla);
     forms::collega(Command1->onClick, this, &SchermoDettaglio::Command1_Click);
     forms::collega(Command2->onClick, this, &SchermoDettaglio::Command2_Click);
 }

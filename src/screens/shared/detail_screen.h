@@ -38,7 +38,9 @@
 //   nothing of a record that is not there; chiediAnnulla() (default: nothing
 //   handed over) says whether ANNULLA asks; caricato() runs last in the load;
 //   dopoSalvataggio() is the refresh of RinfrescaChiamante (default: the
-//   caller, when it is a list), run once the caller shows again.
+//   caller, when it is a list), run once the caller shows again; the two
+//   keys take the object names nomeConferma and nomeAnnulla (Command1,
+//   Command2 unless the screen names them otherwise).
 // * chiaro: every box white, one that cannot be edited (locked, disabled)
 //   grey; a box that gets the focus turns yellow unless it cannot be edited.
 //   A click in a box that can be edited opens its keyboard (its slot) when the
@@ -74,6 +76,8 @@ struct Dettaglio {
     forms::Twips conferma;                 // places of the two keys
     forms::Twips annulla;
     quint32 sfondo = 0x00F3E7BE;
+    const char* nomeConferma = "Command1"; // the two keys' object names
+    const char* nomeAnnulla = "Command2";
     QString domandaConferma; // CONFERMA's question before the checks; empty: none
     QString messaggioSalvato = QStringLiteral("Operazione eseguita con successo...");
     QString domandaAnnulla = QStringLiteral("Sei sicuro di voler uscire senza salvare i dati?");
@@ -88,8 +92,8 @@ class SchermoDettaglio : public forms::Form {
 public:
     void chiaro();
 
-    forms::MyCommandButton* Command1; // CONFERMA
-    forms::MyCommandButton* Command2; // ANNULLA
+    forms::MyCommandButton* Command1; // CONFERMA (object name: Dettaglio::nomeConferma)
+    forms::MyCommandButton* Command2; // ANNULLA (object name: Dettaglio::nomeAnnulla)
 
 protected:
     explicit SchermoDettaglio(Dettaglio dettaglio);

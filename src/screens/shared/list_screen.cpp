@@ -1,6 +1,7 @@
 #include "screens/shared/list_screen.h"
 
 #include "core/db/database.h"
+#include "core/format/date_text.h"
 #include "core/format/number_parse.h"
 #include "core/format/number_text.h"
 #include "core/records/records.h"
@@ -10,6 +11,8 @@
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
 #include "shell/till.h"
+
+#include <cmath>
 
 namespace orvella {
 
@@ -28,9 +31,90 @@ QString testoColonna(FormatoColonna formato, const db::Valore& valore) {
         return format::testoImporto(valore.centesimi());
     case FormatoColonna::Intero:
         return format::testoIntero(valore.reale());
+    case FormatoColonna::Data:
+        return valore.data().isValid() ? format::testoData(valore.data()) : valore.testo();
+    case FormatoColonna::Ora:
+        return valore.ora().isValid() ? format::testoOra(valore.ora()) : valore.testo();
     }
     return valore.testo();
 }
+
+// ------------------------------------------------------------------ grid
+
+GrigliaElenco::GrigliaElenco(QWidget* parent, db::DatiStatoElenco& stato,
+                             std::vector<ColonnaElenco> colonne, const forms::Twips& griglia,
+                             const forms::Twips& su, const forms::Twips& giu,
+                             std::function<db::Database&()> database)
+    : stato_(stato), colonne_(std::move(colonne)), db_(std::move(database)) {
+    flex1 = new forms::FlexGrid(parent, QStringLiteral("flex1"), griglia);
+    flex1->setRowHeightMin(400);
+    flex1->setScrollBars(false);
+    flex1->setBackColor(0x00FFFFC0);
+
+    suw = new forms::CommandButton(parent, QStringLiteral("suw"), su);
+    suw->setIcon(freccia(Verso::Su, 40));
+    suw->setIconSize({40, 40});
+    giuw = new forms::CommandButton(parent, QStringLiteral("giuw"), giu);
+    giuw->setIcon(freccia(Verso::Giu, 40));
+    giuw->setIconSize({40, 40});
+    suw->onClick = [this] {
+        if (db::scorriSu(stato_)) {
+            mostraVista();
+        }
+    };
+    giuw->onClick = [this] {
+        if (db::scorriGiu(stato_)) {
+            mostraVista();
+        }
+    };
+}
+
+void GrigliaElenco::aggiornaElenco() {
+    contaRighe();
+    mostraVista();
+}
+
+void GrigliaElenco::contaRighe() {
+    stato_.righePagina =
+        flex1->rowHeightMin() > 0 ? forms::heightOf(flex1) / flex1->rowHeightMin() - 1 : 0;
+    db::aggiornaElenco(db_(), stato_);
+}
+
+void GrigliaElenco::rinfresca() {
+    const std::int64_t prima = stato_.primaRiga;
+    contaRighe();
+    while (stato_.primaRiga < prima && db::scorriGiu(stato_)) {
+    }
+    mostraVista();
+}
+
+void GrigliaElenco::mostraVista() {
+    const db::PaginaElenco pagina = db::paginaVisibile(db_(), stato_);
+    QList<QStringList> righe;
+    for (const std::vector<db::Valore>& valori : pagina.righe) {
+        QStringList riga;
+        for (std::size_t c = 0; c < valori.size(); ++c) {
+            const FormatoColonna formato =
+                c + 1 < colonne_.size() ? colonne_[c + 1].formato : FormatoColonna::ComeSalvato;
+            riga << testoColonna(formato, valori[c]);
+        }
+        righe << riga;
+    }
+    flex1->fill(pagina.colonne, righe);
+    vedo();
+    if (vistaMostrata) {
+        vistaMostrata();
+    }
+}
+
+void GrigliaElenco::vedo() {
+    for (std::size_t c = 0; c < colonne_.size() && int(c) < flex1->cols(); ++c) {
+        flex1->setColWidth(int(c), colonne_[c].larghezza);
+        flex1->setColAlignment(int(c), colonne_[c].allineamento);
+    }
+}
+
+// ------------------------------------------------------------ the screen
 
 SchermoElenco::SchermoElenco(Elenco elenco)
     : Form(elenco.nome, 11910, 8520), elenco_(std::move(elenco)) {
@@ -95,21 +179,17 @@ SchermoElenco::SchermoElenco(Elenco elenco)
         caselle_.push_back(box);
     }
 
-    flex1 = new forms::FlexGrid(this, QStringLiteral("flex1"), elenco_.griglia);
-    flex1->setRowHeightMin(400);
-    flex1->setScrollBars(false);
-    flex1->setBackColor(0x00FFFFC0);
+    griglia_ = std::make_unique<GrigliaElenco>(this, StatoElenco, elenco_.colonne, elenco_.griglia,
+                                               elenco_.su, elenco_.giu,
+                                               [this]() -> db::Database& { return db(); });
+    griglia_->vistaMostrata = [this] {
+        vistaMostrata();
+    };
+    flex1 = griglia_->flex1;
+    suw = griglia_->suw;
+    giuw = griglia_->giuw;
     forms::collega(flex1->onClick, this, &SchermoElenco::flex1_Click);
     forms::collega(flex1->onDblClick, this, &SchermoElenco::flex1_DblClick);
-
-    suw = new forms::CommandButton(this, QStringLiteral("suw"), elenco_.su);
-    suw->setIcon(freccia(Verso::Su, 40));
-    suw->setIconSize({40, 40});
-    giuw = new forms::CommandButton(this, QStringLiteral("giuw"), elenco_.giu);
-    giuw->setIcon(freccia(Verso::Giu, 40));
-    giuw->setIconSize({40, 40});
-    forms::collega(suw->onClick, this, &SchermoElenco::suw_Click);
-    forms::collega(giuw->onClick, this, &SchermoElenco::giuw_Click);
 
     for (const TastoElenco& t : elenco_.tasti) {
         forms::MyCommandButton* k = tastoArchivio(this, t.nome, t.testo, t.dove);
@@ -183,47 +263,15 @@ void SchermoElenco::impostaQuery() {
 // --------------------------------------------------------------- refresh
 
 void SchermoElenco::aggiornaElenco() {
-    contaRighe();
-    mostraVista();
-}
-
-void SchermoElenco::contaRighe() {
-    StatoElenco.righePagina =
-        flex1->rowHeightMin() > 0 ? forms::heightOf(flex1) / flex1->rowHeightMin() - 1 : 0;
-    db::aggiornaElenco(db(), StatoElenco);
+    griglia_->aggiornaElenco();
 }
 
 void SchermoElenco::rinfresca() {
-    const std::int64_t prima = StatoElenco.primaRiga;
-    contaRighe();
-    while (StatoElenco.primaRiga < prima && db::scorriGiu(StatoElenco)) {
-    }
-    mostraVista();
-}
-
-void SchermoElenco::mostraVista() {
-    const db::PaginaElenco pagina = db::paginaVisibile(db(), StatoElenco);
-    QList<QStringList> righe;
-    for (const std::vector<db::Valore>& valori : pagina.righe) {
-        QStringList riga;
-        for (std::size_t c = 0; c < valori.size(); ++c) {
-            const FormatoColonna formato = c + 1 < elenco_.colonne.size()
-                                               ? elenco_.colonne[c + 1].formato
-                                               : FormatoColonna::ComeSalvato;
-            riga << testoColonna(formato, valori[c]);
-        }
-        righe << riga;
-    }
-    flex1->fill(pagina.colonne, righe);
-    vedo();
-    vistaMostrata();
+    griglia_->rinfresca();
 }
 
 void SchermoElenco::vedo() {
-    for (std::size_t c = 0; c < elenco_.colonne.size() && int(c) < flex1->cols(); ++c) {
-        flex1->setColWidth(int(c), elenco_.colonne[c].larghezza);
-        flex1->setColAlignment(int(c), elenco_.colonne[c].allineamento);
-    }
+    griglia_->vedo();
 }
 
 // -------------------------------------------------------------- searches
@@ -245,6 +293,9 @@ void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
         box->setText(QString::fromUtf8(r.seVuota)); // its own change runs the search
         return;
     }
+    if (elenco_.ricercaAzzeraScelta) {
+        nessunaScelta();
+    }
     evidenzia(box);
     const QString testo = box->text();
     db::Ricerca ricerca;
@@ -254,6 +305,10 @@ void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
         break;
     case ConfrontoRicerca::AlmenoNumeroEsatto:
         ricerca = db::ricercaAlmeno(r.campo, format::numeroItaliano(testo).value_or(0.0));
+        break;
+    case ConfrontoRicerca::AlmenoIntero: // nearbyint: a half to the even neighbour
+        ricerca = db::ricercaAlmeno(
+            r.campo, static_cast<std::int64_t>(std::nearbyint(format::numeroIniziale(testo))));
         break;
     case ConfrontoRicerca::AlmenoTesto:
         ricerca = db::ricercaAlmeno(r.campo, testo);
@@ -281,6 +336,10 @@ void SchermoElenco::cerca(const RicercaElenco& r, forms::TextBox* box) {
 void SchermoElenco::invio(std::size_t indice) {
     if (indice + 1 < caselle_.size()) {
         caselle_[indice + 1]->setFocus();
+    } else if (forms::MyCommandButton* k = elenco_.dopoRicerche
+                                               ? tasto(QString::fromLatin1(elenco_.dopoRicerche))
+                                               : nullptr) {
+        k->setFocus();
     } else {
         flex1->setFocus();
     }
@@ -291,6 +350,8 @@ void SchermoElenco::invio(std::size_t indice) {
 void SchermoElenco::flex1_Click(int riga) {
     if (riga >= 1 && flex1->rows() > 1 && riga < flex1->rows()) {
         scegli(flex1->textMatrix(riga, 1));
+    } else {
+        rigaMancata();
     }
 }
 
@@ -304,18 +365,6 @@ void SchermoElenco::doppioClic() {
         vedi();
     } else {
         apriDettaglio();
-    }
-}
-
-void SchermoElenco::suw_Click() {
-    if (db::scorriSu(StatoElenco)) {
-        mostraVista();
-    }
-}
-
-void SchermoElenco::giuw_Click() {
-    if (db::scorriGiu(StatoElenco)) {
-        mostraVista();
     }
 }
 

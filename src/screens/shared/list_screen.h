@@ -61,6 +61,19 @@
 //   (its boxes then keep riposoRicerche). A click in a box opens its on-screen
 //   keyboard (its slot), when the keyboards are on. Unloading the screen
 //   unloads the keyboards.
+// * What else a list may say (each defaults to the behaviour above):
+//   AlmenoIntero reads the typed text's leading number rounded to a whole
+//   number, a half to the even neighbour ("2.5" -> 2, "3.5" -> 4);
+//   Elenco::ricercaAzzeraScelta: every search first chooses nothing;
+//   Elenco::dopoRicerche: the key (its object name) that Enter in the last
+//   box moves the focus to, in place of the grid; rigaMancata(): a click in
+//   the grid that hits no data row (the header row, an empty list), by
+//   default nothing. FormatoColonna Data and Ora show a stored ISO date as
+//   "dd/mm/yyyy" and a time as "hh.nn.ss".
+//
+// GrigliaElenco is the grid part on its own (the grid, suw and giuw, the
+// refresh, the view and the paging): every list screen has one, and a screen
+// with a list grid of its own (the offer editor's articles) uses it as it is.
 
 #include "core/db/list_state.h"
 #include "core/records/operator_rights.h"
@@ -68,6 +81,7 @@
 #include "platform/forms/units.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -92,6 +106,8 @@ enum class FormatoColonna {
     DueCifre,    // "00": a number of one digit gets a leading 0
     Importo,     // "#,###,##0.00"
     Intero,      // "#,###,##0"
+    Data,        // an ISO date as "dd/mm/yyyy" (a value that is no date: as stored)
+    Ora,         // an ISO time as "hh.nn.ss" (a value that is no time: as stored)
 };
 
 // A value of the list as its column shows it.
@@ -105,6 +121,7 @@ struct ColonnaElenco {
 
 enum class ConfrontoRicerca {
     AlmenoNumero,       // the field >= the typed text's leading number (0 for none)
+    AlmenoIntero,       // the same number rounded to a whole one, a half to the even one
     AlmenoNumeroEsatto, // the field >= the number the whole text reads as, in the Italian
                         // form (format::numeroItaliano); 0 when it is not one ("12abc")
     AlmenoTesto,        // the field >= the typed text, without letter case
@@ -158,6 +175,8 @@ struct Elenco {
     bool doppioClicVedi = false;            // a double click does what VEDI does
     QString domandaCancella;                // CANCELLA's question
     RitornoDettaglio ritorno = RitornoDettaglio::RicaricaElenco;
+    bool ricercaAzzeraScelta = false;   // a search chooses nothing first
+    const char* dopoRicerche = nullptr; // Enter in the last box: this key, not the grid
     forms::Twips griglia{0, 1320, 11175, 5655};
     forms::Twips su{11160, 1320, 750, 2760};
     forms::Twips giu{11160, 4080, 750, 2880};
@@ -165,6 +184,44 @@ struct Elenco {
     bool coloriFocus = true;             // false: the search boxes never turn yellow
     bool invioAvanti = true;             // false: Enter in a search box moves no focus
     quint32 sfondo = 0x00F3E7BE;
+};
+
+// The grid of a list and its paging keys, over the list's StatoElenco:
+//
+//   GrigliaElenco articoli(this, StatoElenco, colonne, grid, up, down,
+//                          [this]() -> db::Database& { return db(); });
+//   articoli.aggiornaElenco();   // count, righePagina, primaRiga 1, the view
+//
+// The grid (object name flex1, minimum row height 400, without scroll bars,
+// background &HFFFFC0) holds the rows of the view only; suw and giuw move
+// the view one row and show it. The grid's clicks are the screen's own.
+class GrigliaElenco {
+public:
+    GrigliaElenco(QWidget* parent, db::DatiStatoElenco& stato, std::vector<ColonnaElenco> colonne,
+                  const forms::Twips& griglia, const forms::Twips& su, const forms::Twips& giu,
+                  std::function<db::Database&()> database);
+
+    forms::FlexGrid* flex1;
+    forms::CommandButton* suw;
+    forms::CommandButton* giuw;
+
+    // The refresh: count, page size, primaRiga 1, the view.
+    void aggiornaElenco();
+    // The same count, from the same view where it still exists.
+    void rinfresca();
+    // The rows of the view now, laid out.
+    void mostraVista();
+    // Column widths and alignments.
+    void vedo();
+    // After a view is in the grid and laid out: the screen's own columns.
+    std::function<void()> vistaMostrata;
+
+private:
+    void contaRighe();
+
+    db::DatiStatoElenco& stato_;
+    std::vector<ColonnaElenco> colonne_;
+    std::function<db::Database&()> db_;
 };
 
 class SchermoElenco : public forms::Form {
@@ -227,6 +284,8 @@ protected:
     // A double click on the grid (after the click that chose its row): what
     // VEDI does (doppioClicVedi), else the detail with whatever is chosen.
     virtual void doppioClic();
+    // A click in the grid that hits no data row.
+    virtual void rigaMancata() {}
 
     db::Database& db();
     const Elenco& elenco() const { return elenco_; }
@@ -239,21 +298,18 @@ protected:
 private:
     void abilitaPulsanti();
     void impostaQuery();
-    void contaRighe();
-    void mostraVista();
     void cerca(const RicercaElenco& ricerca, forms::TextBox* box);
     void invio(std::size_t indice);
     void evidenzia(forms::TextBox* box);
     void flex1_Click(int riga);
     void flex1_DblClick(int riga);
-    void suw_Click();
-    void giuw_Click();
     void premuto(const TastoElenco& tasto);
     void nuovo_Click();
     void cancella_Click();
     void esci_Click();
 
     Elenco elenco_;
+    std::unique_ptr<GrigliaElenco> griglia_;
     std::vector<forms::TextBox*> caselle_;
     std::vector<forms::MyCommandButton*> tasti_;
     QString filtro_;

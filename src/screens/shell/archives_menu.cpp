@@ -7,6 +7,7 @@
 #include "screens/catalogue/article_search_screen.h"
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_list_screen.h"
+#include "screens/customers/customer_filter_screen.h"
 #include "screens/customers/operator_list_screen.h"
 #include "screens/settings/general_data_screen.h"
 #include "screens/settings/till_settings_screen.h"
@@ -35,8 +36,10 @@ template <class Schermo> void mostraSopra() {
 void mostraArticoli() { // lis01, the article search
     mostraSopra<lis01>();
 }
-void mostraClienti() {} // cli02, the customer search
-void mostraReparti() {  // ali04, the department list
+void mostraClienti() { // cli02, the customer search
+    mostraSopra<cli02>();
+}
+void mostraReparti() { // ali04, the department list
     mostraSopra<ali04>();
 }
 void mostraOperatori() { // ope01, the operator list
