@@ -1,15 +1,12 @@
 #include "sales/offers.h"
 
-#include "core/db/query.h"
-#include "core/db/schema_names.h"
 #include "core/format/rounding.h"
 #include "core/records/journal_flags.h"
+#include "customers/offers_db.h"
 
 #include <cmath>
 
 namespace orvella::sales {
-
-namespace o = db::offerte;
 
 namespace {
 
@@ -24,23 +21,22 @@ bool nelleDate(const Offerta& offerta, const QDate& oggi) {
 } // namespace
 
 std::optional<Offerta> leggiOfferta(db::Database& db, int numero) {
-    db::Query riga(db, "SELECT * FROM offerte WHERE offerta = ?", {numero});
-    if (!riga.next())
+    // The row as the offer editor reads it, so that both read every field alike.
+    const auto riga = customers::leggiOfferta(db, numero);
+    if (!riga)
         return std::nullopt;
     Offerta offerta;
     offerta.offerta = numero;
-    offerta.descrizione = riga.campo(o::descrizione).testo();
-    offerta.dataInizio = riga.campo(o::data_inizio).data();
-    offerta.dataFine = riga.campo(o::data_fine).data();
-    const QTime da = riga.campo(o::ora_inizio).ora();
-    const QTime a = riga.campo(o::ora_fine).ora();
-    offerta.oraInizio = da.isValid() ? da : inizioGiorno;
-    offerta.oraFine = a.isValid() ? a : fineGiorno;
-    offerta.prezzo = riga.campo(o::prezzo).centesimi();
-    offerta.soglia = riga.campo(o::soglia).reale();
-    offerta.omaggio = riga.campo(o::omaggio).reale();
-    offerta.sconto = riga.campo(o::sconto).reale();
-    offerta.scoval = riga.campo(o::scoval).centesimi();
+    offerta.descrizione = riga->descrizione;
+    offerta.dataInizio = riga->dataInizio;
+    offerta.dataFine = riga->dataFine;
+    offerta.oraInizio = riga->oraInizio.isValid() ? riga->oraInizio : inizioGiorno;
+    offerta.oraFine = riga->oraFine.isValid() ? riga->oraFine : fineGiorno;
+    offerta.prezzo = riga->prezzo;
+    offerta.soglia = riga->soglia;
+    offerta.omaggio = riga->omaggio;
+    offerta.sconto = riga->sconto;
+    offerta.scoval = riga->scoval;
     return offerta;
 }
 

@@ -4,6 +4,7 @@
 #include "capture.h"
 #include "catalogue_shots.h"
 #include "core/records/records.h"
+#include "customer_offer_shots.h"
 #include "customers_shots.h"
 #include "installazione.h"
 #include "platform/forms/forms.h"
@@ -233,6 +234,11 @@ const QList<Entry>& entries() {
         {QStringLiteral("art15"), articleDetailVariants(), overTheMenu(drawArticleDetail)},
         {QStringLiteral("art06b"), offerPickerVariants(), overTheMenu(drawOfferPicker)},
         {QStringLiteral("art07"), articleSalesVariants(), overTheMenu(drawArticleSales)},
+        {QStringLiteral("cli02"), customerFilterVariants(), overTheMenu(drawCustomerFilter)},
+        {QStringLiteral("cli03"), customerListVariants(), overTheMenu(drawCustomerList)},
+        {QStringLiteral("cli01"), customerVariants(), overTheMenu(drawCustomer)},
+        {QStringLiteral("off01"), offerListVariants(), overTheMenu(drawOfferList)},
+        {QStringLiteral("off02"), offerVariants(), overTheMenu(drawOffer)},
         {QStringLiteral("ven02c"), salesVariants(),
          [](const QString& variant, const QString& file) {
              if (!demoInstallation())

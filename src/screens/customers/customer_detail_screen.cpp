@@ -68,10 +68,9 @@ cli01::cli01()
     codfiw = casella(Frame1, "codfiw", fiscale, 16, Tastiera::Numerica, 24);
     pivaw = casella(Frame1, "pivaw", iva, 11, Tastiera::Numerica, 25);
     scontow = casella(Frame1, "scontow", sconto, 0, Tastiera::Numerica, 23);
-    selw = new forms::CheckBox(Frame1, QStringLiteral("selw"), {120, 2020, 7000, 420});
+    selw = new forms::CheckBox(Frame1, QStringLiteral("selw"), {120, 2020, 5400, 420});
     selw->setCaption(QStringLiteral("Mostra Cognome Nome sullo scontrino"));
     selw->setFont(forms::vbFont(QStringLiteral("Times New Roman"), 11, true));
-    selw->setBackColor(0x00C0E0FF);
 
     Frame2 = riquadro(this, "Frame2", "Altri Dati", {0, 2520, 11910, 1080}, 0x00FFC0C0);
     const forms::Twips indirizzo{120, 540, 5200, 495}, cap{5500, 540, 1200, 495},
@@ -319,13 +318,6 @@ bool cli01::salva() {
     c.datanascita = customers::dataNascitaDigitata(dtnasw->text());
     customers::salvaCliente(db(), c);
     return true;
-}
-
-void cli01::dopoSalvataggio() {
-    // A list beneath shows the saved customer from its first row again.
-    if (auto* elenco = qobject_cast<SchermoElenco*>(chiamante())) {
-        elenco->aggiornaElenco();
-    }
 }
 
 forms::Form& cli01::elencoDaRicaricare() {

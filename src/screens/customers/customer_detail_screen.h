@@ -71,7 +71,6 @@ protected:
     void nessunaScelta() override;
     bool salva() override;
     forms::Form& elencoDaRicaricare() override;
-    void dopoSalvataggio() override;
 
 private:
     forms::TextBox* punti(const char* nome, const forms::Twips& dove);

@@ -70,6 +70,7 @@ Elenco dichiarazione() {
     e.vediStop = true;
     e.domandaCancella = QStringLiteral("Sei sicuro di voler cancellare questo Cliente?");
     e.ritorno = RitornoDettaglio::RinfrescaChiamante;
+    e.rinfrescoDallaCima = true; // a saved record shows in the whole list, counted again
     e.ricercaAzzeraScelta = true;
     e.dopoRicerche = "Command4";
     e.griglia = {0, 1320, 11145, 5655};

@@ -267,7 +267,11 @@ void SchermoElenco::aggiornaElenco() {
 }
 
 void SchermoElenco::rinfresca() {
-    griglia_->rinfresca();
+    if (elenco_.rinfrescoDallaCima) {
+        griglia_->aggiornaElenco();
+    } else {
+        griglia_->rinfresca();
+    }
 }
 
 void SchermoElenco::vedo() {

@@ -66,9 +66,11 @@
 //   number, a half to the even neighbour ("2.5" -> 2, "3.5" -> 4);
 //   Elenco::ricercaAzzeraScelta: every search first chooses nothing;
 //   Elenco::dopoRicerche: the key (its object name) that Enter in the last
-//   box moves the focus to, in place of the grid; rigaMancata(): a click in
-//   the grid that hits no data row (the header row, an empty list), by
-//   default nothing. FormatoColonna Data and Ora show a stored ISO date as
+//   box moves the focus to, in place of the grid; Elenco::rinfrescoDallaCima:
+//   rinfresca (after a detail's save) runs the whole refresh from the first
+//   row, in place of keeping the view; rigaMancata(): a click in the grid
+//   that hits no data row (the header row, an empty list), by default
+//   nothing. FormatoColonna Data and Ora show a stored ISO date as
 //   "dd/mm/yyyy" and a time as "hh.nn.ss".
 //
 // GrigliaElenco is the grid part on its own (the grid, suw and giuw, the
@@ -177,6 +179,7 @@ struct Elenco {
     RitornoDettaglio ritorno = RitornoDettaglio::RicaricaElenco;
     bool ricercaAzzeraScelta = false;   // a search chooses nothing first
     const char* dopoRicerche = nullptr; // Enter in the last box: this key, not the grid
+    bool rinfrescoDallaCima = false;    // rinfresca: the whole refresh from the first row
     forms::Twips griglia{0, 1320, 11175, 5655};
     forms::Twips su{11160, 1320, 750, 2760};
     forms::Twips giu{11160, 4080, 750, 2880};
@@ -234,7 +237,8 @@ public:
     // The refresh: count, page size, primaRiga 1, the view.
     void aggiornaElenco();
     // A screen over this list changed its table: the current query again,
-    // from the same view where it still exists.
+    // from the same view where it still exists (rinfrescoDallaCima: from the
+    // first row).
     void rinfresca();
 
     forms::Label* Label1; // the title band

@@ -8,6 +8,7 @@
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_list_screen.h"
 #include "screens/customers/customer_filter_screen.h"
+#include "screens/customers/offer_list_screen.h"
 #include "screens/customers/operator_list_screen.h"
 #include "screens/settings/general_data_screen.h"
 #include "screens/settings/till_settings_screen.h"
@@ -45,7 +46,9 @@ void mostraReparti() { // ali04, the department list
 void mostraOperatori() { // ope01, the operator list
     mostraSopra<ope01>();
 }
-void mostraOfferte() {} // off01, the offer list
+void mostraOfferte() { // off01, the offer list
+    mostraSopra<off01>();
+}
 void mostraAliquote() { // iva01, the VAT-rate list
     mostraSopra<iva01>();
 }

@@ -15,8 +15,13 @@ namespace orvella::test {
 // The error sound of a refused code.
 inline const QList<ToneRecorder::Tono> toniErrore = {{3000, 200}, {1800, 600}, {3000, 1000}};
 
+struct RigaAttesa;
+
 class Strada : public SalesTest {
 protected:
+    // Rings `digitato` up and checks the lines it adds to the open receipt.
+    void vendi(ven02c& s, const QString& digitato, const QList<RigaAttesa>& nuove);
+
     // Types `testo` into the code box as a keyboard (or a scanner that types
     // like one) does, then Enter.
     static void digita(ven02c& s, const QString& testo) {
@@ -58,6 +63,15 @@ inline void confronta(const Riga& r, const RigaAttesa& a) {
     EXPECT_EQ(r.at("prezzo").centesimi(), a.prezzo);
     EXPECT_EQ(r.at("totrig").centesimi(), a.totrig);
     EXPECT_EQ(r.at("bflag3").testo(), "P");
+}
+
+inline void Strada::vendi(ven02c& s, const QString& digitato, const QList<RigaAttesa>& nuove) {
+    const auto prima = righe().size();
+    digita(s, digitato);
+    const auto r = righe();
+    ASSERT_EQ(r.size(), prima + nuove.size()) << digitato.toStdString();
+    for (qsizetype i = 0; i < nuove.size(); ++i)
+        confronta(r[prima + i], nuove[i]);
 }
 
 } // namespace orvella::test

@@ -19,6 +19,19 @@ protected:
                      {valoreChiave})
             .testo();
     }
+    // Grid rows of a screen that is not a list (the offer editor's articles).
+    static QStringList celle(const forms::FlexGrid* griglia, int r) {
+        QStringList c;
+        for (int k = 1; k < griglia->cols(); ++k)
+            c << griglia->textMatrix(r, k);
+        return c;
+    }
+    static QStringList codici(const forms::FlexGrid* griglia) {
+        QStringList k;
+        for (int r = 1; r < griglia->rows(); ++r)
+            k << griglia->textMatrix(r, 1);
+        return k;
+    }
     // The texts of the dialogs `premi` answered, after a key pressed elsewhere.
     static QStringList testi(testing::ModalHelper& dialoghi) {
         dialoghi.verify();
