@@ -8,6 +8,7 @@
 #include "screens/customers/customer_filter_screen.h"
 #include "screens/customers/customer_list_screen.h"
 #include "screens/sales/sales_screen.h"
+#include "screens/shared/keyboard.h"
 
 namespace orvella::test {
 namespace {
@@ -189,6 +190,34 @@ TEST_F(EditorClienti, WithoutTheRightNothingIsSavedAndARefusedWriteChangesNothin
     EXPECT_TRUE(e.isVisible()) << "the editor stays open with what was typed";
     EXPECT_EQ(e.cognomew->text(), "BIANCHINI");
     EXPECT_EQ(campo("clienti", "codcliente", 2, "cognome"), "BIANCHI");
+}
+
+TEST_F(EditorClienti, TheKeyboardsTypeIntoItsBoxesButNotIntoThePoints) {
+    cli01& e = editor(2);
+    records::ImpostazioniCassa.tastVirt = true;
+    const auto scrivi = [](TastieraSuSchermo& k, const QStringList& tasti) {
+        for (const QString& t : tasti)
+            for (int i : k.tasto.indices())
+                if (k.caption(i) == t) {
+                    k.tasto[i].click();
+                    break;
+                }
+    };
+    e.tesseraw->clear();
+    QTest::mouseClick(e.tesseraw, Qt::LeftButton);
+    ASSERT_TRUE(forms::schermo<tastieraNum>().isVisible());
+    scrivi(forms::schermo<tastieraNum>(), {"0", "4", "00"});
+    EXPECT_EQ(e.tesseraw->text(), "0400");
+    e.cittaw->clear();
+    QTest::mouseClick(e.cittaw, Qt::LeftButton);
+    ASSERT_TRUE(forms::schermo<tastiera>().isVisible());
+    scrivi(forms::schermo<tastiera>(), {"b", "a", "r", "i"});
+    EXPECT_EQ(e.cittaw->text(), "bari");
+    forms::schermo<tastiera>().unload();
+    QTest::mouseClick(e.accumulatiw, Qt::LeftButton);
+    EXPECT_FALSE(forms::formCaricato<tastiera>()) << "the points take no keyboard";
+    premi(e.Command2, QStringList());
+    EXPECT_FALSE(forms::formCaricato<tastieraNum>()) << "closing the editor closes them";
 }
 
 TEST_F(EditorClienti, TheCardSearchOfTheSalesScreenOpensItAndItReturnsThere) {
