@@ -4,10 +4,12 @@
 // the right; and a save the database refuses.
 
 #include "customers_fixture.h"
+#include "screens/catalogue/offer_article_picker_screen.h"
 #include "screens/customers/offer_detail_screen.h"
 #include "screens/customers/offer_list_screen.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace orvella::test {
 namespace {
@@ -322,10 +324,27 @@ TEST_F(EditorOfferte, TheOffersArticlesArePagedAndTakenOutAtOnce) {
     EXPECT_EQ(testi(doppio), QStringList({togliere}));
     EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE numpro = 7"), "5");
 
-    // What the article picker does: links an article, then the editor reads again.
-    db_->exec("UPDATE codean SET numpro = 7 WHERE eanare = '8001234000011'");
+    // AGGIUNGI ARTICOLO: the picker over the editor; ANNULLA there links nothing.
     e.giuw->click();
-    e.aggiornaArticoli();
+    premi(e.Command3, QStringList());
+    art06b& annullato = forms::schermo<art06b>();
+    ASSERT_TRUE(annullato.isVisible());
+    premi(annullato.tasto("cmdesc"), QStringList());
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.StatoElenco.numRecord, 5);
+    EXPECT_EQ(e.StatoElenco.primaRiga, 1) << "read again from the top";
+    // An article chosen there joins the offer, and the editor shows it at once.
+    premi(e.Command3, QStringList());
+    art06b& picker = forms::schermo<art06b>();
+    forms::TextBox* codice = picker.casella(QStringLiteral("eanw"));
+    codice->setText("8001234000011");
+    QTest::keyClick(codice, Qt::Key_Return);
+    ASSERT_EQ(picker.flex1->textMatrix(1, 1), "8001234000011");
+    picker.flex1->onClick(1);
+    premi(picker.tasto("Command1"), QStringList());
+    EXPECT_FALSE(forms::formCaricato<art06b>());
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(valore("SELECT numpro FROM codean WHERE eanare = '8001234000011'"), "7");
     EXPECT_EQ(e.StatoElenco.numRecord, 6);
     EXPECT_EQ(e.StatoElenco.primaRiga, 1);
     EXPECT_TRUE(codici(e.flex1).contains("8001234000011"));

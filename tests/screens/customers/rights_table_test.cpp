@@ -10,6 +10,10 @@
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_detail_screen.h"
 #include "screens/catalogue/vat_list_screen.h"
+#include "screens/customers/customer_detail_screen.h"
+#include "screens/customers/customer_list_screen.h"
+#include "screens/customers/offer_detail_screen.h"
+#include "screens/customers/offer_list_screen.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/settings/general_data_screen.h"
 #include "screens/settings/till_settings_screen.h"
@@ -33,6 +37,8 @@ const std::map<QString, forms::Form& (*)()>& schermi() {
         {"ali04", &schermoDi<ali04>}, {"ali04a", &schermoDi<ali04a>},
         {"ope01", &schermoDi<ope01>}, {"ope02", &schermoDi<ope02>},
         {"ute01", &schermoDi<ute01>}, {"info01", &schermoDi<info01>},
+        {"cli03", &schermoDi<cli03>}, {"cli01", &schermoDi<cli01>},
+        {"off01", &schermoDi<off01>}, {"off02", &schermoDi<off02>},
     };
     return tabella;
 }
