@@ -1,11 +1,14 @@
 // An offer made in the offer editor applies at the next sale: each kind is
-// typed into off02 as the operator types it, saved, its article linked (what
-// the article picker writes), and the article rung up on the real sales
+// typed into off02 as the operator types it, its article put in through the
+// article picker, the offer saved, and the article rung up on the real sales
 // screen at the clock's set times.
 
 #include "sales/road/road_fixture.h"
+#include "screens/catalogue/offer_article_picker_screen.h"
 #include "screens/customers/offer_detail_screen.h"
 #include "screens/customers/offer_list_screen.h"
+
+#include <QTest>
 
 namespace orvella::test {
 namespace {
@@ -35,14 +38,23 @@ protected:
         QString prezzo, soglia, omaggio, percentuale, valore, punti;
     };
 
-    // NUOVO in the offer list, the boxes typed, CONFERMA answered; then the
-    // article joins the new offer as the picker joins it.
+    // NUOVO in the offer list, the article put in with AGGIUNGI ARTICOLO,
+    // the boxes typed, CONFERMA answered.
     int nuovaOfferta(const QString& descrizione, const Importi& i, const QString& articolo) {
         off01& lista = forms::schermo<off01>();
         lista.show();
         lista.tasto("Command1")->click();
         off02& e = forms::schermo<off02>();
         const int numero = e.codw->text().toInt();
+        e.Command3->click();
+        art06b& picker = forms::schermo<art06b>();
+        forms::TextBox* codice = picker.casella(QStringLiteral("eanw"));
+        codice->setText(articolo);
+        QTest::keyClick(codice, Qt::Key_Return);
+        EXPECT_EQ(picker.flex1->textMatrix(1, 1), articolo);
+        picker.flex1->onClick(1);
+        picker.tasto("Command1")->click();
+        EXPECT_EQ(e.flex1->textMatrix(1, 1), articolo) << "in the offer's grid at once";
         (e.*i.tipo)->setValue(true);
         e.descw->setText(descrizione);
         e.dat1w->setText("01/03/2026");
@@ -61,7 +73,6 @@ protected:
         dialoghi.verify();
         EXPECT_FALSE(forms::formCaricato<off02>()) << descrizione.toStdString();
         lista.unload();
-        database()->exec("UPDATE codean SET numpro = ? WHERE eanare = ?", {numero, articolo});
         return numero;
     }
 };
