@@ -71,6 +71,7 @@ Elenco dichiarazione() {
     e.primaSeleziona = msgSeleziona;
     e.ritorno = RitornoDettaglio::RinfrescaChiamante;
     e.rinfrescoDallaCima = true; // a saved record shows in the whole list, counted again
+    e.invioAvanti = false;       // Enter filters; only ricw's Down arrow goes to the grid
     e.griglia = {0, 1320, 11145, 5655};
     e.su = {11160, 1320, 750, 2880};
     e.giu = {11160, 4200, 750, 2760};

@@ -165,6 +165,14 @@ TEST_F(ListaOfferte, FiltersActOnEnterOneAtATimeAndTakeTextLiterally) {
         EXPECT_EQ(chiavi(l), QStringList({"2"})) << "the filter in force stays";
     }
     EXPECT_EQ(valore("SELECT count(*) FROM offerte"), "4");
+
+    // The Down arrow key goes from the description box to the grid, from no other.
+    data2w->setFocus();
+    QTest::keyClick(data2w, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), data2w);
+    ricw->setFocus();
+    QTest::keyClick(ricw, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), l.flex1);
 }
 
 TEST_F(ListaOfferte, AClickChoosesTheRowHitAndVediOrNuovoOpenTheEditorOverTheList) {
