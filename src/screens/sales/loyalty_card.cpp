@@ -69,9 +69,7 @@ void ven02c::associaTessera(const QString& tessera) {
 }
 
 bool ven02c::esisteScontoPerc() {
-    return closing::rigaScontoTotale(*db_, records::ScontrinoCorrente.bnumer,
-                                     records::ScontrinoCorrente.bannoc)
-        .has_value();
+    return rigaScontoTotale().has_value();
 }
 
 void ven02c::togliScontoCliente() {

@@ -151,6 +151,8 @@ void ven02c::sosSco_Click() {
         leggo_scontrino();
         scontrinoSospeso = richiamo && richiamo->altriSospesi;
     }
+    // As after a close: no article discount before the next sale line.
+    fermaScontiArticolo();
     sosSco->setLatched(scontrinoSospeso);
 }
 
@@ -208,6 +210,9 @@ void ven02c::flex1_Click(int row) {
             leggo_scontrino(); // the receipt as the journal still holds it
             throw;
         }
+        // A discount whose line went is over; the article keys follow the
+        // receipt's last line.
+        verificaSconti();
         if (inCorso.scontoPercTotaleAttivo)
             ricalcolaScontoPerc();
         // The display shows the line taken away: its price with the sign turned.

@@ -48,8 +48,9 @@
 //                         Torna Indietro, ANNULLA PAGAMENTI (closing/tenders.h)
 //   receipt_closing.cpp   Stampa Scontrino: the close of a receipt
 //                         (closing/receipt_closing.h), then its print
-//   discounts.cpp         hook: the four SCONTO keys; ricalcolaScontoPerc,
-//                         scontoPercTotale (closing/discounts.h)
+//   discounts.cpp         the four SCONTO keys, their writers and take-backs,
+//                         ricalcolaScontoPerc, scontoPercTotale
+//                         (closing/discounts.h)
 //   drawer_documents.cpp  PRELIEVO, VERSAMENTO, FONDO CASSA (the drawer
 //                         modes, their documents: closing/drawer_closing.h),
 //                         Enter and Esc in the withdrawal description box
@@ -73,6 +74,7 @@
 // having written nothing: a caller's own db::Transazione (the closing) then
 // rolls back as a whole, since movim's commit nests inside it.
 
+#include "closing/discounts.h"
 #include "closing/tenders.h"
 #include "core/db/list_state.h"
 #include "core/db/recordset.h"
@@ -186,8 +188,17 @@ public:
         // The subtotal discounts standing on the receipt.
         bool scontoPercTotaleAttivo = false;
         bool scontoValTotaleAttivo = false;
+        // The percent of the subtotal percent line (the key's or the
+        // customer's), which it is recomputed with; the last amount discount.
         double percentualeSconto = 0;
         std::int64_t importoSconto = 0; // cents
+        // The discount line (rowid) each key wrote: its take-back deletes
+        // that line and no other. The subtotal percent line is the customer's
+        // or the key's, the one that follows the receipt.
+        std::optional<std::int64_t> rigaScontoPercArticolo;
+        std::optional<std::int64_t> rigaScontoValArticolo;
+        std::optional<std::int64_t> rigaScontoPercTotale;
+        std::optional<std::int64_t> rigaScontoValTotale;
         ModoCassetto modoCassetto = ModoCassetto::nessuno;
         // The last receipt is on view instead of the open one.
         bool vistaUltimo = false;
@@ -466,6 +477,42 @@ private:
     void scontoVal1_Click();
     void scontoPerc2_Click();
     void scontoVal2_Click();
+    // After a line was deleted from the grid: a key whose discount line went
+    // is up again, and the article keys follow the receipt's last line.
+    void verificaSconti();
+    // The start of a receipt that is not a new one after a close (a
+    // suspension, a recall): no article discount until the next sale line.
+    void fermaScontiArticolo();
+    struct ValoreSconto {
+        double percentuale = 0;
+        std::int64_t importo = 0; // cents
+    };
+    // The press of an article key and of a subtotal key (`percentuale`: the
+    // SCONTO % key, else SCONTO €).
+    void premiScontoArticolo(bool percentuale);
+    void premiScontoTotale(bool percentuale);
+    // The value of a press: the rule's preset, or the amount typed in the
+    // code box; none when the press is refused (the message shown).
+    std::optional<ValoreSconto> valoreSconto(closing::RegolaSconto regola,
+                                             forms::MyCommandButton* tasto, std::int64_t base);
+    // A refused press: the key up; `svuota`: the code box emptied.
+    void rifiutaSconto(forms::MyCommandButton* tasto, bool svuota);
+    // The end of every press: tot2w shows the total, the code box empty.
+    void fineSconto();
+    // The writers; each returns the line it wrote (none: movim refused it).
+    std::optional<std::int64_t> scontoPercArticolo(const closing::RigaScontabile& riga,
+                                                   double percentuale);
+    std::optional<std::int64_t> scontoValArticolo(std::int64_t importo);
+    std::optional<std::int64_t> scontoValTotale(std::int64_t importo);
+    std::optional<std::int64_t> scriviSconto(int tiporecord, std::int64_t importo,
+                                             const QString& descrizione, const QString& codice);
+    // Takes back the line `riga` of kind `tiporecord`, when it still stands.
+    void eliminaSconto(std::optional<std::int64_t>& riga, int tiporecord);
+    // The article keys from the receipt's last line and the discounts on it.
+    void riarmaScontiArticolo();
+    // The subtotal percent line that follows the receipt: the one tracked, or
+    // the receipt's first (a receipt taken up again).
+    std::optional<std::int64_t> rigaScontoTotale();
 
     // closing/drawer_documents.cpp
     void prelievo_Click();
