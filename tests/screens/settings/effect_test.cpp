@@ -1,9 +1,10 @@
 // What the settings and general-data screens store takes effect where the
 // till uses it, tested as the operator sees it: the printer type and port
 // confirmed in ute01 are the ones the next receipt goes to; the points rule
-// and the article discount rule confirmed in info01 are the ones the next
-// sale applies.
+// and the article and subtotal discount rules confirmed in info01 are the
+// ones the next sale applies.
 
+#include "core/db/query.h"
 #include "screens/sales/sales_screen.h"
 #include "settings_screens_fixture.h"
 #include "support/printer_stream.h"
@@ -136,6 +137,47 @@ TEST_F(EffettoImpostazioni, TheArticleDiscountDaysConfirmedHereDecideTheSalesScr
             f->unload();
         lasciaAndare();
     }
+}
+
+TEST_F(EffettoImpostazioni, TheSubtotalPresetsConfirmedHereAreTheOnesTheNextSubtotalKeysGive) {
+    db_->exec("UPDATE utenti SET tipoporta = '2'"); // the close needs no printer
+    // The presets confirmed on the subtotal page; then a sale of 8,90 with
+    // both subtotal keys pressed after `digitato` was typed; its discount
+    // lines as "description:cents", and the receipt closed in cash.
+    const auto scontiDellaVendita = [&](const char* percentuale, const char* importo,
+                                        const char* digitato) {
+        info01& d = apriDatiGenerali();
+        d.totale->click();
+        d.totpercw->setText(percentuale);
+        d.totvalw->setText(importo);
+        premi(d.totConf, {"OK"});
+        d.esci->click();
+        lasciaAndare();
+
+        ven02c& v = vendita();
+        ModalHelper nessunDialogo;
+        digita(v, "8001234000035"); // OLIO EXTRAVERGINE 1L, 8,90
+        v.pagam->click();
+        const int numero = records::ScontrinoCorrente.bnumer;
+        for (forms::MyCommandButton* tasto : {v.scontoPerc2, v.scontoVal2}) {
+            v.eanw->setText(digitato);
+            tasto->click();
+        }
+        QStringList righe;
+        db::Query q(*db_,
+                    "SELECT descrizione, totrig FROM movimenti WHERE bnumer = ?"
+                    " AND tiporecord IN (4, 5) ORDER BY bns",
+                    {numero});
+        while (q.next())
+            righe << q.valore(0).testo() + ":" + QString::number(q.valore(1).centesimi());
+        v.stampa->click();
+        esci(v);
+        return righe.join(" | ");
+    };
+    // The presets count, whatever the code box holds.
+    EXPECT_EQ(scontiDellaVendita("10", "1,5", "20"), "SCONTO 10,00 %:-89 | SCONTO IN VALORE:-150");
+    // Back to 0: the value is typed at the keys (an amount in cents).
+    EXPECT_EQ(scontiDellaVendita("0", "0", "20"), "SCONTO 20,00 %:-178 | SCONTO IN VALORE:-20");
 }
 
 } // namespace
