@@ -48,6 +48,24 @@ const Pannello pannelli[] = {
          s.mostraTotali();
          s.cal_saldo();
      }},
+    // The home panel with 10 % off the last article (its key down, the other
+    // one off), and the payment panel with 5 % and 2,00 off the subtotal;
+    // the cashier given the rights, so that no supervisor is asked.
+    {"scontoArticolo",
+     [](ven02c& s) {
+         s.permessi[std::size_t(sales::Permesso::scontoArticoli)] = true;
+         s.eanw->setText(QStringLiteral("10"));
+         s.scontoPerc1->click();
+     }},
+    {"scontoTotale",
+     [](ven02c& s) {
+         s.permessi[std::size_t(sales::Permesso::scontoTotale)] = true;
+         s.pagam->click();
+         s.eanw->setText(QStringLiteral("5"));
+         s.scontoPerc2->click();
+         s.eanw->setText(QStringLiteral("200"));
+         s.scontoVal2->click();
+     }},
     {"tessera",
      [](ven02c& s) {
          s.mostraTessera();
