@@ -14,8 +14,9 @@
 // press) or, with a preset of 0 or no row, the amount typed in the code box:
 // a percent as typed, an amount in cents when typed without a comma (150 is
 // 1,50). A value no discount can take (a percent above 100, an amount above
-// the line or above the receipt's total) is refused with its message and
-// writes nothing.
+// the line, a discount above what the receipt still totals, so that no
+// discount takes the total below 0) is refused with its message and writes
+// nothing.
 //
 // An article discount goes on the receipt's last line, the sale just rung up
 // (its unit price is the base of the percent, whatever its quantity); its key
@@ -94,7 +95,9 @@ void ven02c::premiScontoArticolo(bool percentuale) {
     }
     const auto valore = valoreSconto(
         percentuale ? RegolaSconto::percArticolo : RegolaSconto::valArticolo, tasto, base->totrig);
-    if (!valore)
+    if (!valore || oltreIlTotale(tasto, percentuale ? -closing::importoScontoPerc(
+                                                          base->prezzo, valore->percentuale)
+                                                    : valore->importo))
         return;
     riga = percentuale ? scontoPercArticolo(*base, valore->percentuale)
                        : scontoValArticolo(valore->importo);
@@ -139,6 +142,12 @@ void ven02c::premiScontoTotale(bool percentuale) {
     const auto valore =
         valoreSconto(percentuale ? RegolaSconto::percTotale : RegolaSconto::valTotale, tasto, base);
     if (!valore)
+        return;
+    if (percentuale &&
+        oltreIlTotale(tasto, -closing::importoScontoPerc(
+                                 closing::subtotaleVendite(*db_, records::ScontrinoCorrente.bnumer,
+                                                           records::ScontrinoCorrente.bannoc),
+                                 valore->percentuale)))
         return;
     std::optional<std::int64_t> scritta;
     if (percentuale) {
@@ -217,6 +226,16 @@ ven02c::valoreSconto(RegolaSconto regola, forms::MyCommandButton* tasto, std::in
     if (rifiuto)
         return rifiuta(*rifiuto, true);
     return valore;
+}
+
+bool ven02c::oltreIlTotale(forms::MyCommandButton* tasto, std::int64_t sconto) {
+    const std::int64_t totale = closing::totaleScontabile(*db_, records::ScontrinoCorrente.bnumer,
+                                                          records::ScontrinoCorrente.bannoc);
+    if (sconto <= totale)
+        return false;
+    ShowMsg(closing::msgOltreTotale, vbCritical, this);
+    rifiutaSconto(tasto, true);
+    return true;
 }
 
 void ven02c::rifiutaSconto(forms::MyCommandButton* tasto, bool svuota) {

@@ -495,6 +495,9 @@ private:
     // code box; none when the press is refused (the message shown).
     std::optional<ValoreSconto> valoreSconto(closing::RegolaSconto regola,
                                              forms::MyCommandButton* tasto, std::int64_t base);
+    // A discount of `sconto` cents above what the receipt still totals:
+    // refused with its message (true), the key up, the code box emptied.
+    bool oltreIlTotale(forms::MyCommandButton* tasto, std::int64_t sconto);
     // A refused press: the key up; `svuota`: the code box emptied.
     void rifiutaSconto(forms::MyCommandButton* tasto, bool svuota);
     // The end of every press: tot2w shows the total, the code box empty.

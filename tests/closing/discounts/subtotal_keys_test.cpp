@@ -123,6 +123,41 @@ TEST_F(ScontiTotale, AValueNoDiscountCanTakeIsRefusedWithItsMessageAndWritesNoth
     EXPECT_EQ(s.totcow->text(), "0,00");
 }
 
+TEST_F(ScontiTotale, NoDiscountTakesTheReceiptsTotalBelowZero) {
+    ven02c& s = apri();
+    scrivi(s, articolo(1, 1000));
+    {
+        ModalHelper nessunDialogo;
+        premi(s.scontoVal1, s, "900"); // 1,00 left
+    }
+    pannello(s);
+    EXPECT_EQ(premiConMessaggio(s.scontoPerc2, s, "20"), closing::msgOltreTotale);
+    EXPECT_FALSE(s.scontoPerc2->isLatched() || s.inCorso.scontoPercTotaleAttivo);
+    EXPECT_TRUE(s.eanw->text().isEmpty());
+    controllaRighe({vendita(1, 1000), scontoValArticolo(-900)});
+    chiudi();
+    db_->exec("DELETE FROM movimenti");
+
+    // 100 % off the subtotal follows the sales and leaves 0,00; an article
+    // discount on the next sale would take it below.
+    ven02c& t = apri();
+    scrivi(t, articolo(1, 1000));
+    {
+        ModalHelper nessunDialogo;
+        pannello(t);
+        premi(t.scontoPerc2, t, "100");
+        t.Command2->click();
+        scrivi(t, articolo(2, 500));
+    }
+    EXPECT_EQ(t.totcow->text(), "0,00");
+    for (forms::MyCommandButton* tasto : {t.scontoVal1, t.scontoPerc1}) {
+        SCOPED_TRACE(tasto->objectName().toStdString());
+        EXPECT_EQ(premiConMessaggio(tasto, t, "100"), closing::msgOltreTotale);
+        EXPECT_FALSE(tasto->isLatched());
+    }
+    controllaRighe({vendita(1, 1000), scontoPercTotale("100,00", -1500), vendita(2, 500)});
+}
+
 TEST_F(ScontiTotale, APresetCountsAndAKeyWithoutItsRowAsksForTheValue) {
     preset(2, 10);
     preset(3, 2.5);
