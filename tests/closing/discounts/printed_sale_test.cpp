@@ -119,6 +119,22 @@ TEST_F(ScontiStampati, ADiscountedSaleIsPrintedAsTheJournalHoldsItOnEveryPrinter
         records::ImpostazioniCassa.tipoporta = tipo;
         const int numero = records::ScontrinoCorrente.bnumer;
         venditaScontata(s);
+        if (QByteArray(tipo) == records::TipoPorta::customSeriale) {
+            // Each discount line went to the grid and to the customer display.
+            const QByteArray atteso = "1:SCONTO IN VALORE";
+            EXPECT_TRUE(attendiFinche(
+                [&] { return analizzaFlusso(stampante.ricevuti()).display.contains(atteso); }));
+            const QList<QByteArray> display = analizzaFlusso(stampante.ricevuti()).display;
+            for (const char* riga : {"1:SCONTO 10,00 % ART.", "2:               -0,33",
+                                     "1:SCONTO IN VALORE ART.", "1:SCONTO 5,00 %"})
+                EXPECT_TRUE(display.contains(riga)) << riga;
+            QStringList griglia;
+            for (int r = 1; r < s.flex1->rows(); ++r)
+                griglia << s.flex1->textMatrix(r, 2) + " " + s.flex1->textMatrix(r, 4);
+            EXPECT_EQ(griglia.join(" | "), "SCONTO 10,00 % ART. -0,33 | OLIO 20,00 | "
+                                           "SCONTO IN VALORE ART. -1,50 | SCONTO 5,00 % -1,50 | "
+                                           "SCONTO IN VALORE -2,00");
+        }
         stampante.svuota(); // the display's lines
         {
             ModalHelper nessunDialogo;
