@@ -380,6 +380,33 @@ BEGIN
     DO UPDATE SET centesimi = centesimi + excluded.centesimi;
 END;
 
+-- The loyalty points of a closed receipt with a card, as its close posted
+-- them: earned, spent on gifts, and the card's balance after the receipt.
+-- Written in the close's transaction; the fiscal receipt and its reprint
+-- print these, not the values of the moment.
+CREATE TABLE punti_scontrino (
+    bannoc      INTEGER NOT NULL,
+    bnumer      INTEGER NOT NULL,
+    guadagnati  INTEGER NOT NULL,
+    usati       INTEGER NOT NULL,
+    saldo       REAL,
+    PRIMARY KEY (bannoc, bnumer)
+);
+
+-- What the till knows of the printing of its fiscal receipts, one row per till
+-- record: the receipt closed and not yet sent whole to the printer (bannoc,
+-- bnumer; Null: none), marked in the close's transaction and cleared once it
+-- has been sent whole, so that a till stopped between the two tells it at the
+-- next start; and troncato 1 when the last fiscal document reached the
+-- printer only in part (the printer may hold a receipt open), until a fiscal
+-- receipt or the force-close is sent whole.
+CREATE TABLE stato_stampa (
+    codutente   INTEGER PRIMARY KEY,
+    bannoc      INTEGER,
+    bnumer      INTEGER,
+    troncato    INTEGER NOT NULL DEFAULT 0
+);
+
 -- Journal rows of earlier fiscal closings: the same columns, filled by the
 -- fiscal-closing program and only read here.
 CREATE TABLE venmo (
@@ -410,4 +437,58 @@ CREATE TABLE venmo (
 );
 CREATE INDEX venmo_progressivo ON venmo (bdator, progressivo, bns);
 CREATE INDEX venmo_scontrino ON venmo (bannoc, bnumer, bns);
-CREATE INDEX venmo_tipo ON venmo (tiporecord, bdator);
+-- The receipt archive lists the total lines (kind 13) by day, operator or
+-- neither, latest time first; the takings read a period's sale lines.
+CREATE INDEX venmo_tipo ON venmo (tiporecord, bdator, operatore, bora);
+CREATE INDEX venmo_operatore ON venmo (tiporecord, operatore, bora);
+CREATE INDEX venmo_ora ON venmo (tiporecord, bora);
+
+-- The receipt archive's count and sum of the receipts of earlier closings,
+-- by day and operator: the total lines (kind 13) of venmo, their amounts in
+-- cents. The triggers below move them with every write to venmo, in the same
+-- transaction and whichever program writes (the fiscal closing), so that the
+-- archive never sums a table that grows without end.
+CREATE TABLE somme_archivio (
+    bdator      TEXT,
+    operatore   INTEGER,
+    scontrini   INTEGER NOT NULL,
+    centesimi   INTEGER NOT NULL
+);
+CREATE INDEX somme_archivio_giorno ON somme_archivio (bdator, operatore);
+CREATE INDEX somme_archivio_operatore ON somme_archivio (operatore, bdator);
+CREATE TRIGGER somme_archivio_inserita AFTER INSERT ON venmo
+WHEN NEW.tiporecord = 13
+BEGIN
+    INSERT INTO somme_archivio SELECT NEW.bdator, NEW.operatore, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM somme_archivio
+                      WHERE bdator IS NEW.bdator AND operatore IS NEW.operatore);
+    UPDATE somme_archivio SET scontrini = scontrini + 1,
+        centesimi = centesimi + CAST(round(coalesce(NEW.prezzo, 0) * 100) AS INTEGER)
+    WHERE bdator IS NEW.bdator AND operatore IS NEW.operatore;
+END;
+CREATE TRIGGER somme_archivio_tolta AFTER DELETE ON venmo
+WHEN OLD.tiporecord = 13
+BEGIN
+    UPDATE somme_archivio SET scontrini = scontrini - 1,
+        centesimi = centesimi - CAST(round(coalesce(OLD.prezzo, 0) * 100) AS INTEGER)
+    WHERE bdator IS OLD.bdator AND operatore IS OLD.operatore;
+END;
+CREATE TRIGGER somme_archivio_prima AFTER UPDATE OF tiporecord, bdator, operatore, prezzo
+ON venmo
+WHEN OLD.tiporecord = 13
+BEGIN
+    UPDATE somme_archivio SET scontrini = scontrini - 1,
+        centesimi = centesimi - CAST(round(coalesce(OLD.prezzo, 0) * 100) AS INTEGER)
+    WHERE bdator IS OLD.bdator AND operatore IS OLD.operatore;
+END;
+CREATE TRIGGER somme_archivio_dopo AFTER UPDATE OF tiporecord, bdator, operatore, prezzo
+ON venmo
+WHEN NEW.tiporecord = 13
+BEGIN
+    INSERT INTO somme_archivio SELECT NEW.bdator, NEW.operatore, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM somme_archivio
+                      WHERE bdator IS NEW.bdator AND operatore IS NEW.operatore);
+    UPDATE somme_archivio SET scontrini = scontrini + 1,
+        centesimi = centesimi + CAST(round(coalesce(NEW.prezzo, 0) * 100) AS INTEGER)
+    WHERE bdator IS NEW.bdator AND operatore IS NEW.operatore;
+END;

@@ -84,9 +84,9 @@ std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s
     punti.usati = puntiUsati(db, s);
     punticalc += static_cast<double>(punti.guadagnati);
     puntiutil += static_cast<double>(punti.usati);
-    db.exec(
-        "UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ? WHERE codcliente = ?",
-        {punticalc, puntiutil, titolare->puntiaccum - puntiutil + punticalc, titolare->codcliente});
+    punti.saldo = titolare->puntiaccum - puntiutil + punticalc;
+    db.exec("UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ? WHERE codcliente = ?",
+            {punticalc, puntiutil, punti.saldo, titolare->codcliente});
     return punti;
 }
 

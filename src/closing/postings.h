@@ -49,6 +49,7 @@ std::int64_t puntiUsati(db::Database& db, const Scontrino& s);
 struct PuntiScontrino {
     std::int64_t guadagnati = 0;
     std::int64_t usati = 0;
+    double saldo = 0; // the puntisal written
 };
 std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s,
                                             const QString& tessera, std::int64_t totale,

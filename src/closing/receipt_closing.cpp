@@ -3,6 +3,7 @@
 #include "closing/closing_lines.h"
 #include "core/db/transazione.h"
 #include "core/records/current_line.h"
+#include "printing/print_state.h"
 #include "sales/journal.h"
 #include "sales/stock_update.h"
 
@@ -38,6 +39,14 @@ EsitoChiusura chiudiScontrino(const std::shared_ptr<db::Database>& db, const Dat
     aggiornaReparti(*db, d.scontrino);
     aggiornaCommesso(*db, d.scontrino, d.operatore);
     segnaStampato(*db, d.scontrino);
+    std::optional<printing::PuntiRegistrati> punti;
+    if (esito.punti)
+        punti = printing::PuntiRegistrati{esito.punti->guadagnati, esito.punti->usati,
+                                          esito.punti->saldo};
+    printing::registraPunti(*db, d.scontrino.bannoc, d.scontrino.bnumer, punti);
+    // A receipt of total 0 has no total line: no fiscal reprint reaches it.
+    if (d.pagamento.totale != 0)
+        printing::segnaDaStampare(*db, d.codutente, d.scontrino.bannoc, d.scontrino.bnumer);
     transazione.commit();
     return esito;
 }

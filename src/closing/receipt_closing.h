@@ -11,11 +11,15 @@
 //   4. the stock (sales/stock_update.h)
 //   5. the departments' takings and the operator's counters (postings.h)
 //   6. the closed mark on every line
+//   7. what its print needs and the till's print state (printing/print_state.h):
+//      the points posted, kept with the receipt (none without a card holder),
+//      and, for a receipt with a total line, the mark "closed, not yet printed"
 //
 // Nothing is printed here: the caller prints once the transaction is
 // committed (printing/receipt_journal.h), so a failure before the commit
 // leaves the receipt open exactly as it was, and a committed receipt is never
-// closed again.
+// closed again. The send clears the mark when it goes out whole; a till that
+// stops between the commit and the send finds the mark at its next start.
 
 #include "closing/postings.h"
 #include "closing/tenders.h"

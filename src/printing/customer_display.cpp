@@ -20,7 +20,8 @@ QList<axon::Record> recordDisplayAXON(const QString& testo, int64_t centesimi, i
 
 Esito displayXONXOFFc(const Stampante& stampante, const QString& testo, int64_t centesimi) {
     return serial::inviaDocumento(stampante.porta,
-                                  comandiDisplayXONXOFFc(testo, centesimi, stampante.largDisplay));
+                                  comandiDisplayXONXOFFc(testo, centesimi, stampante.largDisplay),
+                                  serial::Genere::Display);
 }
 
 Esito displayAXON(const Stampante& stampante, const QString& testo, int64_t centesimi) {

@@ -13,8 +13,12 @@
 //
 // Callers pass the amount in cents: the sales screen's new line (its total),
 // a deleted line (its unit price with the sign reversed) and the payment panel
-// ("T O T A L E" and the receipt total). An update while the command file
-// still holds a document the driver has not taken is dropped.
+// ("T O T A L E" and the receipt total). On type "3" an update while the
+// command file still holds a document the driver has not taken is dropped (a
+// pending display update it replaces); on type "1" an update is skipped at
+// once while the printer has let its last document or update time out, until
+// a document goes through whole (serial_transport.h), so that ringing up
+// stays instant while the printer holds XOFF.
 
 #include "printing/axon/axon_records.h"
 #include "printing/outcome.h"

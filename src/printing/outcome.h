@@ -23,6 +23,10 @@ enum class Causa {
 struct Esito {
     Causa causa = Causa::Nessuna;
     QString messaggio; // empty on success
+    // Not sent whole, but part of it reached the printer before the rest was
+    // discarded (a serial document cut off by the printer's flow control): a
+    // fiscal receipt may be left open inside the printer.
+    bool troncato = false;
 
     bool riuscito() const { return causa == Causa::Nessuna; }
 

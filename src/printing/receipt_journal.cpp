@@ -4,6 +4,7 @@
 #include "core/db/schema_names.h"
 #include "customers/card_holder.h"
 #include "platform/system/log.h"
+#include "printing/print_state.h"
 #include "printing/receipt_printer.h"
 
 namespace orvella::printing {
@@ -47,11 +48,20 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
         s.cliente = ClienteScontrino{titolare->cognome, titolare->nome, titolare->puntisal};
         s.stampaNomeCliente = titolare->stampaNome;
     }
+    // The points as the close posted them: the receipt's own, whenever it prints.
+    if (const auto punti = puntiRegistrati(db, r.bannoc, r.bnumer)) {
+        s.puntiScontrino = static_cast<int>(punti->guadagnati);
+        s.puntiRegalo = static_cast<int>(punti->usati);
+        if (s.cliente)
+            s.cliente->puntisal = punti->saldo;
+    }
     return s;
 }
 
-Esito stampaScontrinoDaGiornale(db::Database& db, const Stampante& stampante,
-                                const RichiestaScontrino& richiesta) {
+namespace {
+
+Esito inviaDalGiornale(db::Database& db, const Stampante& stampante,
+                       const RichiestaScontrino& richiesta) {
     // A type that sends nothing needs nothing read.
     if (!stampaInviaScontrini(stampante))
         return stampaFP81({});
@@ -66,6 +76,24 @@ Esito stampaScontrinoDaGiornale(db::Database& db, const Stampante& stampante,
     }
     scontrino.largScontrino = stampante.largScontrino;
     return stampaScontrino(stampante, scontrino);
+}
+
+} // namespace
+
+Esito stampaScontrinoDaGiornale(db::Database& db, const Stampante& stampante,
+                                const RichiestaScontrino& richiesta) {
+    const Esito esito = inviaDalGiornale(db, stampante, richiesta);
+    try {
+        registraScontrinoInviato(db, richiesta.codutente, richiesta.bannoc, richiesta.bnumer,
+                                 esito);
+    } catch (const db::Errore& e) {
+        // The send is over whatever the state says; the next start may then
+        // ask the operator to look at the printer for a receipt that went out.
+        system::registra(QStringLiteral("stato della stampa dello scontrino %1 non registrato: %2")
+                             .arg(richiesta.bnumer)
+                             .arg(e.messaggio()));
+    }
+    return esito;
 }
 
 } // namespace orvella::printing

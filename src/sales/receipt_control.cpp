@@ -20,6 +20,16 @@ std::optional<int> ultimoScontrino(db::Database& db, int bannoc) {
     return static_cast<int>(numero.intero());
 }
 
+std::optional<int> ultimoScontrinoFiscale(db::Database& db, int bannoc) {
+    static const std::string sql =
+        std::string("SELECT bnumer FROM movimenti WHERE bannoc = ? AND tiporecord = ? AND ") +
+        records::FlagMovimenti::sqlNeAnnullataNeSospesa + " ORDER BY bnumer DESC LIMIT 1";
+    const db::Valore numero = db.valore(sql, {bannoc, records::TipoRecord::rigaTotale});
+    if (numero.isNull())
+        return std::nullopt;
+    return static_cast<int>(numero.intero());
+}
+
 int annullaScontrino(db::Database& db, int bnumer, int bannoc, int codcommesso) {
     db::Transazione transazione(db);
     const auto righe = db.exec("UPDATE movimenti SET bflag1 = ?, bflag3 = ?"

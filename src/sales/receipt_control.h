@@ -23,6 +23,11 @@ namespace orvella::sales {
 // drawer document counts). None when the year has no such line.
 std::optional<int> ultimoScontrino(db::Database& db, int bannoc);
 
+// The receipt the fiscal reprint prints again: the highest number of the year
+// that has a total line (kind 13) neither annulled nor suspended, so never a
+// withdrawal, deposit or float document. None when the year has none.
+std::optional<int> ultimoScontrinoFiscale(db::Database& db, int bannoc);
+
 // Annuls receipt (bnumer, bannoc): every line gets bflag1 "A" and bflag3 "S";
 // the counters tot_scontrini and tot_scontrini_annullati of operator
 // `codcommesso` go up by 1 (an empty counter counts as 0; no row: nothing).

@@ -11,15 +11,28 @@
 // lines pending and numbered 1..n, no closing line) or wholly closed (its
 // total, tenders covering it, every line closed), and the postings (operator,
 // department, card points, stock, till totals) are exactly those of the
-// closed receipts. The parent then closes the receipt the screen takes up
-// again, which posts it once.
+// closed receipts. A receipt closed but not yet printed is marked in the
+// close's own transaction: a mark left by a kill names the last closed
+// receipt, and the next start tells the operator which one. The parent then
+// closes the receipt the screen takes up again, which posts it once.
+//
+// The moment between the commit and the print is also taken on purpose: the
+// serial test printer holds XOFF, so the child's print waits; the kill falls
+// right after its close is committed. The next start names that receipt, and
+// GESTIONE PROBLEMI -> Ristampa fiscale prints it whole once the printer
+// takes data again.
 
 #include "closing/till_totals.h"
 #include "closing_fixture.h"
 #include "core/format/format.h"
 #include "printing/axon/axon_driver.h"
+#include "printing/print_state.h"
+#include "printing/serial/serial_transport.h"
 #include "support/axon_driver_standin.h"
+#include "support/modal_helper.h"
+#include "support/printer_stream.h"
 #include "support/test_printer.h"
+#include "support/wait_until.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -30,6 +43,8 @@
 
 namespace orvella::test {
 namespace {
+
+using testing::ModalHelper;
 
 const char* const cartellaFiglio = "ORVELLA_PROVA_CHIUSURA";
 const char* const tipoFiglio = "ORVELLA_PROVA_CHIUSURA_STAMPANTE";
@@ -62,9 +77,20 @@ const Tender tenders[] = {
 
 // The child: closes receipts forever. Run only by the parent below.
 TEST(ChiusuraFiglio, DISABLED_ChiudeScontriniSenzaFine) {
+    // A receipt an earlier child left unprinted is told at the start: the
+    // operator reads it and goes on.
+    const QString dirCassa = qEnvironmentVariable(cartellaFiglio);
+    std::optional<ModalHelper> avviso;
+    if (!dirCassa.isEmpty() &&
+        printing::leggiStatoStampa(*db::Database::apri(dirCassa + QStringLiteral("dati.mdb")), 1)
+            .daStampare) {
+        avviso.emplace();
+        avviso->press("OK");
+    }
     ven02c* figlio = schermoDelFiglio(cartellaFiglio);
     if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
+    avviso.reset();
     ven02c& s = *figlio;
     records::ImpostazioniCassa.tipoporta = qEnvironmentVariable(tipoFiglio);
     records::ImpostazioniCassa.portaStampante = 2;
@@ -147,7 +173,33 @@ protected:
             EXPECT_EQ(db->valore("SELECT saldo FROM totali WHERE nrcassa = 1").centesimi(),
                       closing::calcolaTotaliDalGiornale(*db, 2026, 1).saldo());
         }
+        if (const auto segnato = printing::leggiStatoStampa(*db, 1).daStampare) {
+            EXPECT_EQ(segnato->bnumer,
+                      db->valore("SELECT max(bnumer) FROM movimenti WHERE tiporecord = 13"
+                                 " AND bflag3 = 'S'")
+                          .intero())
+                << "the mark names the last closed receipt";
+        }
         return chiusi;
+    }
+
+    // The sales screen as the next start shows it: a receipt left marked "not
+    // yet printed" is told, by its number.
+    ven02c& apriDopoUccisione() {
+        const auto segnato = printing::leggiStatoStampa(*database(), 1).daStampare;
+        if (!segnato)
+            return apri();
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        ven02c& s = apri();
+        dialoghi.verify();
+        EXPECT_EQ(dialoghi.seen().size(), 1);
+        if (!dialoghi.seen().isEmpty()) {
+            EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains(
+                QStringLiteral("Lo scontrino numero %1 ").arg(segnato->bnumer)))
+                << dialoghi.seen()[0].texts.join(u' ').toStdString();
+        }
+        return s;
     }
 };
 
@@ -181,7 +233,7 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
 
             const int chiusi = controlla();
             // The screen takes the open receipt up again and closes it, once.
-            ven02c& s = apri();
+            ven02c& s = apriDopoUccisione();
             if (records::ScontrinoCorrente.statoscontrino == "A") {
                 s.inCorso.tesseraScontrino = carta;
                 for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
@@ -202,6 +254,64 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
     EXPECT_GE(uccisiInChiusura, giri / 4) << "too few kills fell inside a close";
     std::printf("[          ] %d receipts closed by the children; %d kills fell inside a close\n",
                 chiusiDalFiglio, uccisiInChiusura);
+}
+
+TEST_F(Uccisione, UnoScontrinoChiusoMaNonStampatoEDettoAlRiavvioERistampato) {
+    TestPrinter stampante;
+    ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
+    stampante.installaComePorta(2);
+    // Flow control comes on with a first document; then the printer holds.
+    ASSERT_TRUE(printing::serial::inviaDocumento(2, {"@"}).riuscito());
+    ASSERT_TRUE(stampante.attendiByte(1));
+    ASSERT_TRUE(stampante.trattieniXoff());
+    stampante.svuota();
+
+    QProcess figlio;
+    qputenv(tipoFiglio, records::TipoPorta::customSeriale);
+    avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
+                QStringLiteral("ChiusuraFiglio.*"));
+    ASSERT_TRUE(figlio.waitForStarted(10000));
+    QByteArray uscita;
+    ASSERT_TRUE(attendiPronto(figlio, uscita)) << figlio.readAllStandardError().toStdString();
+    // The first close commits, then its print waits on the held printer.
+    auto db = database();
+    const QDeadlineTimer limite(20000);
+    std::optional<printing::ScontrinoDaStampare> segnato;
+    while (!(segnato = printing::leggiStatoStampa(*db, 1).daStampare) && !limite.hasExpired())
+        QThread::usleep(200);
+    figlio.kill();
+    ASSERT_TRUE(figlio.waitForFinished(10000));
+    qunsetenv(tipoFiglio);
+    ASSERT_TRUE(segnato) << "the close marked its receipt";
+    EXPECT_EQ(controlla(), 1);
+
+    // The next start names it; the printer takes data again, and the fiscal
+    // reprint prints that receipt whole, once, and clears the mark.
+    stampante.rilasciaXon();
+    stampante.svuota();
+    db->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
+    ven02c& s = apriDopoUccisione();
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
+    records::ImpostazioniCassa.portaStampante = 2;
+    s.funz->click();
+    s.info->click();
+    ASSERT_TRUE(s.infoFr->isVisible());
+    ModalHelper dialoghi;
+    dialoghi.press("Yes");
+    s.ristampa->click();
+    dialoghi.verify();
+    ASSERT_TRUE(attendiFinche([&] {
+        const FlussoStampante f = analizzaFlusso(stampante.ricevuti());
+        return !f.scontrini.isEmpty() && f.scontrini.last().chiuso;
+    }));
+    const FlussoStampante flusso = analizzaFlusso(stampante.ricevuti());
+    EXPECT_TRUE(flusso.valido()) << flusso.errori.join(u'\n').toStdString();
+    ASSERT_EQ(flusso.scontrini.size(), 1) << "one whole fiscal receipt";
+    EXPECT_EQ(flusso.scontrini[0].totale, totaleScontrino);
+    EXPECT_FALSE(flusso.scontrini[0].annullato);
+    EXPECT_FALSE(printing::leggiStatoStampa(*db, 1).daStampare) << "printed whole: mark gone";
+    chiudi();
 }
 
 } // namespace

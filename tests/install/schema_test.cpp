@@ -90,6 +90,10 @@ std::map<QString, QString> campiAttesi() {
          "saldo:REAL"},
         {"movimenti", giornale},
         {"venmo", giornale},
+        {"punti_scontrino",
+         "bannoc:INTEGER bnumer:INTEGER guadagnati:INTEGER usati:INTEGER saldo:REAL"},
+        {"stato_stampa", "codutente:INTEGER bannoc:INTEGER bnumer:INTEGER troncato:INTEGER"},
+        {"somme_archivio", "bdator:TEXT operatore:INTEGER scontrini:INTEGER centesimi:INTEGER"},
     };
 }
 

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -139,25 +140,60 @@ TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
         << errore.toStdString();
     ASSERT_TRUE(driver.attendiAvvii(1));
 
-    // A display update, then at once the receipt: the receipt waits until the
-    // driver has taken the update, then goes.
+    // A display update, then at once the receipt: the receipt goes at once,
+    // in place of the update when the driver has not taken it yet.
     ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
     const printing::Esito ricevuta =
         printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
-    ASSERT_TRUE(driver.attendiDocumenti(2));
+    ASSERT_TRUE(attendiFinche([&] { return driver.documenti().endsWith(file57); }));
     // The test print of the home screen, as a list of records.
     const QList<axon::Record> prova = {axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
                                        axon::Record("7/1/1/##TEST CASSA#"), axon::Record("w/1/1"),
                                        axon::Record("m/")};
     ASSERT_TRUE(axon::scriviDocumento(shell::stampanteCassa().fileAxon, prova).riuscito());
-    ASSERT_TRUE(driver.attendiDocumenti(3));
+    const QByteArray fileProva = "7/1/1/##TEST CASSA#\r\nw/1/1\r\n7/1/1/##TEST CASSA#\r\n"
+                                 "w/1/1\r\nm/\r\n";
+    ASSERT_TRUE(attendiFinche([&] { return driver.documenti().endsWith(fileProva); }));
 
-    EXPECT_EQ(driver.documenti(),
-              (QList<QByteArray>{display, file57,
-                                 "7/1/1/##TEST CASSA#\r\nw/1/1\r\n7/1/1/##TEST CASSA#\r\n"
-                                 "w/1/1\r\nm/\r\n"}));
+    QList<QByteArray> presi = driver.documenti();
+    if (presi.first() == display)
+        presi.removeFirst(); // the driver was quick enough to show it
+    EXPECT_EQ(presi, (QList<QByteArray>{file57, fileProva}));
     EXPECT_FALSE(QFile::exists(records::PercorsiCassa.fileAxon));
+}
+
+TEST_F(FileAxon, UnAggiornamentoDelDisplayInAttesaCedeIlPostoAQualsiasiDocumento) {
+    // No driver runs. A pending display update is replaced by the next update
+    // and by a receipt, at once; the receipt then stays, as every document.
+    ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
+    ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
+    EXPECT_EQ(contenuto(), display);
+    QElapsedTimer tempo;
+    tempo.start();
+    const printing::Esito ricevuta = printing::stampaAXON(shell::stampanteCassa(), esempio57());
+    ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
+    EXPECT_LT(tempo.elapsed(), 1000) << "the receipt does not wait for the display update";
+    EXPECT_EQ(contenuto(), file57);
+    EXPECT_EQ(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).causa,
+              printing::Causa::ComandoNonPreso);
+    EXPECT_EQ(contenuto(), file57);
+}
+
+TEST_F(FileAxon, UnFileCheNonESoloDisplayNonVieneSovrascritto) {
+    // A pending file that holds a display record and anything else (a
+    // document the driver has not read whole, say) is a document.
+    for (const QByteArray& pendente : {QByteArray("7/0/1/ACQUA\r\n5/1/0////\r\n"),
+                                       QByteArray("5/1/0////\r\n"), QByteArray("x")}) {
+        SCOPED_TRACE(pendente.toStdString());
+        QFile f(records::PercorsiCassa.fileAxon);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(pendente);
+        f.close();
+        EXPECT_EQ(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).causa,
+                  printing::Causa::ComandoNonPreso);
+        EXPECT_EQ(contenuto(), pendente);
+    }
 }
 
 TEST_F(FileAxon, IlNomeDelProgrammaConfrontaLeMaiuscoleSoloSeRichiesto) {

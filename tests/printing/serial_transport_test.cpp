@@ -3,6 +3,7 @@
 // printer holding XOFF fails the document within its time limit.
 
 #include "core/records/records.h"
+#include "printing/customer_display.h"
 #include "printing/receipt_printer.h"
 #include "printing/serial/receipt_serial.h"
 #include "printing/serial/serial_transport.h"
@@ -229,3 +230,37 @@ TEST(FlussoStampante, IlModelloRifiutaCioCheLaStampanteRifiuterebbe) {
 }
 
 } // namespace
+
+TEST_F(StampanteSeriale, DopoUnDocumentoScadutoIlDisplayNonAttendeFinoAUnDocumentoIntero) {
+    const IstantaneaScontrino s =
+        scontrino({articolo("ACQUA", 1, 150, 3), chiusura(contanti, 200)});
+    const QByteArray documento = printing::documentoXONXOFFc(s).join();
+    const printing::Stampante stampante = shell::stampanteCassa();
+    trattieni();
+
+    const printing::Esito scaduto = printing::stampaXONXOFFc(stampante, s);
+    ASSERT_EQ(scaduto.causa, printing::Causa::ScritturaNonRiuscita);
+    // The message says how much of the document reached the printer: none.
+    EXPECT_TRUE(scaduto.messaggio.contains(
+        QStringLiteral("la stampante ha ricevuto 0 byte del documento su %1")
+            .arg(documento.size())))
+        << scaduto.messaggio.toStdString();
+    EXPECT_FALSE(scaduto.troncato);
+
+    // While the printer holds XOFF, each display update gives up at once and
+    // sends nothing: ringing up stays instant.
+    QElapsedTimer tempo;
+    tempo.start();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(printing::displayXONXOFFc(stampante, "ACQUA", 150).riuscito());
+    EXPECT_LT(tempo.elapsed(), 500);
+    ASSERT_TRUE(printer.rilasciaXon());
+    EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
+    // Still skipped once the printer takes data again, until a document goes
+    // through whole; then the display follows the sale again.
+    EXPECT_FALSE(printing::displayXONXOFFc(stampante, "ACQUA", 150).riuscito());
+    ASSERT_TRUE(printing::stampaXONXOFFc(stampante, s).riuscito());
+    ASSERT_TRUE(printer.attendiByte(documento.size(), 2000));
+    EXPECT_EQ(printer.ricevuti(), documento) << "nothing of the abandoned document came after XON";
+    EXPECT_TRUE(printing::displayXONXOFFc(stampante, "ACQUA", 150).riuscito());
+}

@@ -197,6 +197,7 @@ bool MSComm::applicaImpostazioni() {
 
 bool MSComm::setPortOpen(bool aperta) {
     errore_.clear();
+    scaduto_ = false;
     if (aperta == portOpen()) {
         return true;
     }
@@ -210,10 +211,11 @@ bool MSComm::setPortOpen(bool aperta) {
             }
             const qint64 resta = scadenza_.remainingTime();
             if (resta == 0) {
-                ok = scarta(QStringLiteral("tempo scaduto: %1 byte non trasmessi entro %2 ms "
-                                           "sono stati scartati")
-                                .arg(inCoda)
-                                .arg(limite_));
+                scaduto_ = true;
+                ok = fallisci(QStringLiteral("tempo scaduto: %1 byte non trasmessi entro %2 ms "
+                                             "sono stati scartati")
+                                  .arg(scartaCoda())
+                                  .arg(limite_));
                 break;
             }
             // Wait about as long as the queue takes to go out, in short steps.
@@ -250,6 +252,7 @@ bool MSComm::setPortOpen(bool aperta) {
         return false;
     }
     ricevuti_.clear();
+    trasmessi_ = 0;
     scadenza_ = QDeadlineTimer(limite_);
     notifica_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
     connect(notifica_.get(), &QSocketNotifier::activated, this, [this] {
@@ -268,13 +271,35 @@ void MSComm::chiudiDescrittore() {
     ricevuti_.clear();
 }
 
-bool MSComm::scarta(const QString& causa) {
+qint64 MSComm::scartaCoda() {
+    // What the system still holds for the device goes with the rest: the
+    // device never gets the tail of an abandoned string.
+    int inCoda = 0;
+    if (::ioctl(fd_, TIOCOUTQ, &inCoda) != 0 || inCoda < 0) {
+        inCoda = 0;
+    }
     ::tcflush(fd_, TCOFLUSH);
+    trasmessi_ = std::max<qint64>(0, trasmessi_ - inCoda);
+    return inCoda;
+}
+
+bool MSComm::scarta(const QString& causa) {
+    scartaCoda();
     return fallisci(causa);
+}
+
+bool MSComm::scadutoScrivendo(qint64 nonScritti) {
+    const qint64 inCoda = scartaCoda();
+    scaduto_ = true;
+    return fallisci(QStringLiteral("tempo scaduto: il dispositivo non ha accettato i dati entro "
+                                   "%1 ms; %2 byte non inviati sono stati scartati")
+                        .arg(limite_)
+                        .arg(nonScritti + inCoda));
 }
 
 bool MSComm::output(const QByteArray& dati) {
     errore_.clear();
+    scaduto_ = false;
     if (!portOpen()) {
         return fallisci(QStringLiteral("la porta non è aperta"));
     }
@@ -285,6 +310,7 @@ bool MSComm::output(const QByteArray& dati) {
         if (scritti > 0) {
             p += scritti;
             resto -= scritti;
+            trasmessi_ += scritti;
             continue;
         }
         if (scritti < 0 && errno == EINTR) {
@@ -300,10 +326,7 @@ bool MSComm::output(const QByteArray& dati) {
         const int pronto =
             resta == 0 ? 0 : ::poll(&attesa, 1, int(std::min<qint64>(resta, 1 << 30)));
         if (pronto == 0) {
-            return scarta(QStringLiteral("tempo scaduto: il dispositivo non ha accettato i dati "
-                                         "entro %1 ms; %2 byte non inviati sono stati scartati")
-                              .arg(limite_)
-                              .arg(resto));
+            return scadutoScrivendo(resto);
         }
         if (pronto < 0 && errno != EINTR) {
             return scarta(QStringLiteral("errore di scrittura (%1)").arg(causaErrno(errno)));

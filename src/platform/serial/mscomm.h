@@ -16,8 +16,13 @@
 //   - A document has a time limit (`setTimeLimit`), counted from the opening
 //     of the port: every `output` and the drain at the close fit within it.
 //     Software flow control lets the printer stall us with XOFF; when the limit
-//     passes, what is still queued for the device is discarded (tcflush) and
-//     the call fails. The screen never waits longer than the limit.
+//     passes, what is still queued for the device is discarded, the program's
+//     rest of the string and the system's output queue (tcflush) alike, so
+//     that nothing of it goes out once the device takes data again; the call
+//     fails (`timedOut`) and its cause counts the bytes discarded. The screen
+//     never waits longer than the limit. `bytesTransmitted` counts what left
+//     the port since it was opened: the bytes written less those discarded
+//     from the system's queue.
 //   - Closing drains the output queue first (TIOCOUTQ reaches 0), bounded by
 //     the same limit; what is left at the limit is discarded and the close
 //     reports it. The port is closed in every case.
@@ -90,6 +95,11 @@ public:
     QByteArray input();
 
     QString lastError() const { return errore_; }
+    // The last failure was the time limit passing (the device held XOFF).
+    bool timedOut() const { return scaduto_; }
+    // The bytes of this opening (or of the last one, once closed) that left
+    // for the device: written, and not discarded from the output queue.
+    qint64 bytesTransmitted() const { return trasmessi_; }
 
 signals:
     // OnComm: new bytes have arrived in the input buffer.
@@ -98,7 +108,12 @@ signals:
 private:
     bool fallisci(const QString& causa);
     bool applicaImpostazioni();
+    // Discards what the system still queues for the device; the bytes
+    // discarded.
+    qint64 scartaCoda();
     bool scarta(const QString& causa);
+    // The time limit passed with `nonScritti` bytes of the string not written.
+    bool scadutoScrivendo(qint64 nonScritti);
     bool leggiDisponibili();
     void chiudiDescrittore();
     QString nomePorta() const;
@@ -117,6 +132,8 @@ private:
     QByteArray ricevuti_;
     std::unique_ptr<QSocketNotifier> notifica_;
     QString errore_;
+    bool scaduto_ = false;
+    qint64 trasmessi_ = 0;
 };
 
 } // namespace orvella::serial

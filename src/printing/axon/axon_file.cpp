@@ -50,6 +50,29 @@ bool attendiRimozione(const QString& percorso, int millisecondi) {
     return true;
 }
 
+// The pending file holds a customer-display update and nothing else: each of
+// its lines is a display record (recordDisplayAXON). A file that cannot be
+// read counts as a document.
+bool soloDisplay(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QList<QByteArray> righe = file.readAll().split('\n');
+    bool qualcuna = false;
+    for (const QByteArray& riga : righe) {
+        const QByteArray r = riga.endsWith('\r') ? riga.chopped(1) : riga;
+        if (r.isEmpty()) {
+            continue;
+        }
+        if (!r.startsWith("7/0/")) {
+            return false;
+        }
+        qualcuna = true;
+    }
+    return qualcuna;
+}
+
 } // namespace
 
 QString percorsoFile(const QString& dirCassa) {
@@ -76,7 +99,7 @@ Esito scriviDocumento(const QString& percorso, const QList<Record>& records, Gen
     if (records.isEmpty()) {
         return Esito::inviato();
     }
-    if (QFileInfo::exists(percorso)) {
+    if (QFileInfo::exists(percorso) && !soloDisplay(percorso)) {
         if (genere == Genere::Display) {
             return Esito::fallito(Causa::ComandoNonPreso,
                                   QStringLiteral("display non aggiornato: il driver AXON non ha "

@@ -8,11 +8,13 @@
 // A document is written whole to a temporary file in the same folder and
 // renamed into place, so the driver never reads half of one. The driver takes
 // a document by removing the file; while a file is there it has not been
-// taken, and it is never overwritten:
-//   - a customer-display update finding a document pending is dropped (the
-//     display shows the next one);
-//   - any other document waits for the driver to take the pending one, at
-//     most `attesaPresaMs`, then is not written and is reported.
+// taken. A pending customer-display update (a file of display records "7/0/"
+// only) is worth nothing once something newer is due: any document or update
+// replaces it at once. Any other pending document is never overwritten:
+//   - a customer-display update finding one is dropped (the display shows
+//     the next one);
+//   - any other document waits for the driver to take it, at most
+//     `attesaPresaMs`, then is not written and is reported.
 // A document that cannot be written (folder missing, disk full) is reported.
 
 #include "printing/axon/axon_records.h"

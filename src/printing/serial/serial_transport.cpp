@@ -3,6 +3,7 @@
 #include "platform/serial/mscomm.h"
 
 #include <algorithm>
+#include <set>
 
 namespace orvella::printing::serial {
 namespace {
@@ -12,6 +13,21 @@ constexpr int bitPerByte = 10; // start bit, 8 data bits, stop bit
 constexpr int avvioMs = 2000;
 constexpr int fattoreLinea = 3;
 
+// The port numbers whose printer let a document or a display update time out
+// and has not taken a document whole since (the program's one thread).
+std::set<int>& porteFerme() {
+    static std::set<int> porte;
+    return porte;
+}
+
+// How much of the document reached the printer, after the cause.
+QString quantoInviato(const QString& causa, qint64 trasmessi, qsizetype byte) {
+    return QStringLiteral("%1; la stampante ha ricevuto %2 byte del documento su %3")
+        .arg(causa)
+        .arg(trasmessi)
+        .arg(byte);
+}
+
 } // namespace
 
 int limiteDocumentoMs(qsizetype byte) {
@@ -19,9 +35,14 @@ int limiteDocumentoMs(qsizetype byte) {
     return int(std::min<qint64>(avvioMs + fattoreLinea * linea, 1 << 30));
 }
 
-Esito inviaDocumento(int numeroPorta, const QList<QByteArray>& comandi) {
+Esito inviaDocumento(int numeroPorta, const QList<QByteArray>& comandi, Genere genere) {
     if (comandi.isEmpty()) {
         return Esito::inviato();
+    }
+    if (genere == Genere::Display && porteFerme().count(numeroPorta)) {
+        return Esito::fallito(Causa::ScritturaNonRiuscita,
+                              QStringLiteral("display non aggiornato: la stampante non ha preso "
+                                             "l'ultimo documento entro il suo tempo"));
     }
     qsizetype byte = 0;
     for (const QByteArray& c : comandi) {
@@ -33,15 +54,29 @@ Esito inviaDocumento(int numeroPorta, const QList<QByteArray>& comandi) {
         !porta.setHandshaking(orvella::serial::Handshaking::XonXoff) || !porta.setPortOpen(true)) {
         return Esito::fallito(Causa::PortaNonDisponibile, porta.lastError());
     }
+    auto fallito = [&](const QString& causa, bool scaduto) {
+        if (scaduto) {
+            porteFerme().insert(numeroPorta);
+        }
+        const qint64 trasmessi = porta.bytesTransmitted();
+        Esito esito =
+            Esito::fallito(Causa::ScritturaNonRiuscita, quantoInviato(causa, trasmessi, byte));
+        esito.troncato = trasmessi > 0;
+        return esito;
+    };
     for (const QByteArray& c : comandi) {
         if (!porta.output(c)) {
             const QString causa = porta.lastError();
+            const bool scaduto = porta.timedOut();
             porta.setPortOpen(false); // what is left was discarded; the close cannot fail further
-            return Esito::fallito(Causa::ScritturaNonRiuscita, causa);
+            return fallito(causa, scaduto);
         }
     }
     if (!porta.setPortOpen(false)) {
-        return Esito::fallito(Causa::ScritturaNonRiuscita, porta.lastError());
+        return fallito(porta.lastError(), porta.timedOut());
+    }
+    if (genere == Genere::Documento) {
+        porteFerme().erase(numeroPorta);
     }
     return Esito::inviato();
 }

@@ -13,7 +13,10 @@
 // that another program holds); and a committed receipt
 // is never taken up again, so nothing is ever posted twice. A print that
 // could not be sent is told to the operator with its cause; the receipt stays
-// closed and GESTIONE PROBLEMI reprints it.
+// closed and GESTIONE PROBLEMI reprints it. The close marks the receipt "not
+// yet printed" in its transaction and the send clears the mark
+// (printing/print_state.h): a till stopped between the two says so at its next
+// start (sales_screen.cpp).
 
 #include "closing/receipt_closing.h"
 
@@ -38,11 +41,19 @@ const QString msgTotaleNegativo =
 const QString msgPagamentoInsufficiente =
     QStringLiteral("ATTENZIONE!!! Il totale pagamento è inferiore al totale scontrino...");
 
-QString msgNonStampato(int bnumer, const QString& causa) {
+QString msgNonStampato(int bnumer, const printing::Esito& esito) {
+    if (esito.troncato)
+        return QStringLiteral(
+                   "ATTENZIONE!!! Lo scontrino numero %1 è chiuso e registrato, ma la stampa si è "
+                   "interrotta a metà: %2. La stampante può avere lo scontrino ancora aperto: in "
+                   "GESTIONE PROBLEMI usare prima \"Risolvi problema\" di Scontrino bloccato, "
+                   "poi Ristampa fiscale...")
+            .arg(bnumer)
+            .arg(esito.messaggio);
     return QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso e registrato, ma non è "
                           "stato stampato: %2. Per stamparlo usare GESTIONE PROBLEMI...")
         .arg(bnumer)
-        .arg(causa);
+        .arg(esito.messaggio);
 }
 
 // The screen member keeps an int; a receipt's points never come near its limits.
@@ -184,9 +195,10 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p, const StatoPagamento& 
          .puntiScontrino = inCorso.puntiScontrino,
          .puntiRegalo = esito.punti ? entroInt(esito.punti->usati) : inCorso.puntiRegalo,
          .operatore = records::OperatoreCorrente.dsccommesso.riempito(),
-         .nrcassa = records::ImpostazioniCassa.nrcassa});
+         .nrcassa = records::ImpostazioniCassa.nrcassa,
+         .codutente = dati.codutente});
     if (!stampato.riuscito())
-        ShowMsg(msgNonStampato(dati.scontrino.bnumer, stampato.messaggio), vbCritical, this);
+        ShowMsg(msgNonStampato(dati.scontrino.bnumer, stampato), vbCritical, this);
     focusCodice();
 }
 

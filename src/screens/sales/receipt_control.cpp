@@ -61,20 +61,29 @@ void ven02c::ultSco_Click() {
     }
     if (ultimo)
         records::ScontrinoCorrente.ultimoScontrino = *ultimo;
+    if (!inCorso.vistaUltimo)
+        entraVista(records::ScontrinoCorrente.ultimoScontrino);
+    else
+        esciVista();
+}
 
-    abilitaTasti(inCorso.vistaUltimo, ultSco);
-    if (!inCorso.vistaUltimo) {
-        records::ScontrinoCorrente.bannoc = records::ImpostazioniCassa.bannoc;
-        records::ScontrinoCorrente.bnumer = records::ScontrinoCorrente.ultimoScontrino;
-        inCorso.vistaUltimo = true;
-        ultSco->setLatched(true);
-    } else {
-        // azzeraScontrino ends the view and releases the key.
-        records::ScontrinoCorrente.bnumer = 0;
-        calcolo_numero();
-        azzeraScontrino();
-        focusCodice();
-    }
+void ven02c::entraVista(int bnumer) {
+    abilitaTasti(false, ultSco);
+    records::ScontrinoCorrente.bannoc = records::ImpostazioniCassa.bannoc;
+    records::ScontrinoCorrente.bnumer = bnumer;
+    inCorso.vistaUltimo = true;
+    ultSco->setLatched(true);
+    leggo_scontrino();
+    vedo();
+}
+
+void ven02c::esciVista() {
+    abilitaTasti(true, ultSco);
+    // azzeraScontrino ends the view and releases the key.
+    records::ScontrinoCorrente.bnumer = 0;
+    calcolo_numero();
+    azzeraScontrino();
+    focusCodice();
     leggo_scontrino();
     vedo();
 }

@@ -83,6 +83,7 @@ void ven02c::Form_Load() {
         mostraHome();
         riprendiDocumentoCassetto();
         apriScanner();
+        avvisaNonStampato();
     });
     if (!caricato) {
         // Without its database the screen cannot work: it goes at once (the

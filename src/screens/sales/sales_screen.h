@@ -59,9 +59,11 @@
 //                         CASSETTO with its right
 //   till_totals.cpp       cal_saldo, VISUALIZZA TOTALI with its right, Chiudi
 //                         of the totals frame (closing/till_totals.h)
-//   printer_trouble.cpp   GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale with its
-//                         right (hook: the question and the reprint); hook:
-//                         the two "Risolvi problema" keys
+//   printer_trouble.cpp   GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale, the
+//                         force-close and the retry ("Risolvi problema"), each
+//                         behind the reprint right; the start's warning of a
+//                         receipt closed but never printed
+//                         (printing/printer_trouble.h, print_state.h)
 //
 // Rights: a protected key calls permesso(sales::Permesso::...) at the point
 // where its right is checked (permessoOFocus when a refusal puts the focus in
@@ -425,6 +427,10 @@ private:
     void plu_Click(int Index);
 
     // receipt_control.cpp
+    // The last-receipt view of receipt `bnumer` of the year, and back to the
+    // next receipt (ULTIMO SCONTRINO's two roles; the fiscal reprint runs both).
+    void entraVista(int bnumer);
+    void esciVista();
     void annSco_Click();
     void sosSco_Click();
     void ripUlt_Click();
@@ -545,6 +551,11 @@ private:
     void ristampa_Click();
     void MyButton1_Click();
     void MyButton2_Click();
+    // The fiscal reprint after its right: the question, the driver's steps,
+    // the last fiscal receipt printed again, the next receipt.
+    void ristampaFiscale();
+    // At the load: a receipt closed but never printed is told.
+    void avvisaNonStampato();
 
     // --- code entry, sale engine, offers, loyalty card, department and PLU
     // keys (code_entry.cpp, sale_engine.cpp, loyalty_card.cpp,

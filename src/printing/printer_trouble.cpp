@@ -1,0 +1,67 @@
+#include "printing/printer_trouble.h"
+
+#include "core/records/printer_type.h"
+#include "printing/axon/axon_driver.h"
+#include "printing/axon/axon_file.h"
+#include "printing/serial/serial_commands.h"
+#include "printing/serial/serial_transport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvella::printing {
+
+namespace {
+
+void terminaDriver(const QString& unita) {
+    axon::terminaProcessi(unita, {QString::fromLatin1(axon::nomeDriver)});
+}
+
+} // namespace
+
+QList<QByteArray> comandiSbloccoXONXOFF() {
+    return {serial::annulla, serial::saldoContanti};
+}
+
+QList<axon::Record> recordSbloccoAXON() {
+    return {axon::Record("5/1/0////")};
+}
+
+Esito sbloccaScontrinoXONXOFF(const Stampante& stampante) {
+    return serial::inviaDocumento(stampante.porta, comandiSbloccoXONXOFF());
+}
+
+Esito sbloccaScontrinoAXON(const Stampante& stampante) {
+    return axon::scriviDocumento(stampante.fileAxon, recordSbloccoAXON());
+}
+
+Esito sbloccaScontrino(const Stampante& stampante) {
+    const QString& tipo = stampante.tipoporta;
+    if (tipo == QLatin1String(records::TipoPorta::customSeriale) ||
+        tipo == QLatin1String(records::TipoPorta::xonxoff)) {
+        return sbloccaScontrinoXONXOFF(stampante);
+    }
+    if (tipo == QLatin1String(records::TipoPorta::axon)) {
+        return sbloccaScontrinoAXON(stampante);
+    }
+    return Esito::inviato();
+}
+
+bool riavviaAXON(const QString& unita, QString* errore) {
+    terminaDriver(unita);
+    const QString riprova = axon::percorsoDriverRiprova(unita);
+    return axon::avviaDriverAxon(QFileInfo::exists(riprova) ? riprova : axon::percorsoDriver(unita),
+                                 errore);
+}
+
+bool preparaRistampaFiscale(const Stampante& stampante, const QString& unita, QString* errore) {
+    // A missing command file is no error: there is nothing pending.
+    QFile::remove(stampante.fileAxon);
+    terminaDriver(unita);
+    if (stampante.tipoporta != QLatin1String(records::TipoPorta::axon)) {
+        return true;
+    }
+    return axon::avviaDriverAxon(axon::percorsoDriver(unita), errore);
+}
+
+} // namespace orvella::printing

@@ -1,0 +1,48 @@
+#pragma once
+// The printer-trouble keys of the sales screen's panel (GESTIONE PROBLEMI), by
+// printer type, as plain steps that the panel runs:
+//
+//   force-close of a receipt left open in the printer (sbloccaScontrino):
+//     "1", "4"  the clear "K", then the tender without amount "1T" (two
+//               command strings): the printer settles the open balance in cash
+//     "3"       the command file holds the one record "5/1/0////" (a pending
+//               fiscal document is never overwritten, axon_file.h)
+//     "2"       nothing is sent
+//   retry of type "3" (riavviaAXON): the driver's running programs ended, the
+//     driver started again
+//   the fiscal reprint's first steps (preparaRistampaFiscale), whatever the
+//     type: the command file removed, the driver's programs ended; for type
+//     "3" the driver started again. The receipt itself is then printed by the
+//     receipt writer of the type (receipt_journal.h).
+//
+// The driver's programs are those below the till's folder `unita` whose name
+// holds "axonFPiD.exe", letter case ignored (axon_driver.h). The retry starts
+// the program at the retry key's own place (program files/axonfpid/) when it
+// is there, else the one the login starts (programmi/axon/), so that the key
+// never leaves the printer without its driver on an installation that has
+// only the latter. A driver that cannot be started is reported.
+
+#include "printing/axon/axon_records.h"
+#include "printing/outcome.h"
+#include "printing/printer_setup.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace orvella::printing {
+
+QList<QByteArray> comandiSbloccoXONXOFF();
+QList<axon::Record> recordSbloccoAXON();
+
+Esito sbloccaScontrinoXONXOFF(const Stampante& stampante);
+Esito sbloccaScontrinoAXON(const Stampante& stampante);
+// By the printer's type; "2" (and a type without a printer) sends nothing and succeeds.
+Esito sbloccaScontrino(const Stampante& stampante);
+
+// False, with the cause, when the driver could not be started again.
+bool riavviaAXON(const QString& unita, QString* errore = nullptr);
+bool preparaRistampaFiscale(const Stampante& stampante, const QString& unita,
+                            QString* errore = nullptr);
+
+} // namespace orvella::printing

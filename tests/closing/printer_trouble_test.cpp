@@ -1,0 +1,270 @@
+// The road of a receipt whose print failed, on the real sales screen with the
+// test printer (a pseudo-terminal) or the AXON command file: the close tells
+// the operator why it was not printed and sends them to GESTIONE PROBLEMI;
+// there Ristampa fiscale, once the printer works again, prints that receipt
+// whole, once, and the screen goes back to the next receipt. The fiscal
+// reprint takes the last receipt with a total line, never a drawer document;
+// a printer left holding part of a receipt is told, and settled by the
+// force-close.
+
+#include "closing_fixture.h"
+#include "printing/axon/axon_driver.h"
+#include "printing/axon/axon_file.h"
+#include "printing/print_state.h"
+#include "printing/serial/serial_transport.h"
+#include "support/axon_driver_standin.h"
+#include "support/modal_helper.h"
+#include "support/printer_stream.h"
+#include "support/test_printer.h"
+#include "support/wait_until.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace orvella::test {
+namespace {
+
+using testing::ModalHelper;
+
+constexpr std::int64_t totale = 1200;
+
+class Problemi : public SalesTest {
+protected:
+    void SetUp() override {
+        SalesTest::SetUp();
+        db_ = database();
+        db_->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
+        records::PercorsiCassa.unita = installazione_->cartella();
+        ASSERT_TRUE(stampante_.pronta()) << stampante_.errore().toStdString();
+        stampante_.installaComePorta(2);
+        QDir().mkpath(installazione_->dirCassa() + QStringLiteral("axon"));
+    }
+
+    // Sets the printer up as the settings would, and opens the screen.
+    ven02c& apriCon(const char* tipo, int porta = 2) {
+        ven02c& s = apri();
+        records::ImpostazioniCassa.tipoporta = tipo;
+        records::ImpostazioniCassa.portaStampante = porta;
+        return s;
+    }
+
+    // A receipt of one article paid in cash, closed; the message it showed
+    // when `fallisce` (none expected otherwise).
+    QStringList chiudiScontrino(ven02c& s, bool fallisce = true) {
+        scrivi(s, articolo(1, totale));
+        ModalHelper dialoghi(30000);
+        if (fallisce)
+            dialoghi.press("OK");
+        s.stampa->click();
+        QStringList testi;
+        for (const auto& d : dialoghi.seen())
+            testi << d.texts.join(u' ');
+        return testi;
+    }
+
+    // GESTIONE PROBLEMI, then Ristampa fiscale answered with `risposte`.
+    QList<testing::DialogSeen> ristampaFiscale(ven02c& s, const QStringList& risposte) {
+        if (!s.funzioni2->isVisible())
+            s.funz->click(); // ALTRE FUNZIONI
+        s.info->click();
+        EXPECT_TRUE(s.infoFr->isVisible());
+        ModalHelper dialoghi;
+        for (const QString& r : risposte)
+            dialoghi.press(r);
+        s.ristampa->click();
+        dialoghi.verify();
+        return dialoghi.seen();
+    }
+
+    // Flow control comes on with a first document; then the printer holds.
+    void trattieni() {
+        ASSERT_TRUE(printing::serial::inviaDocumento(2, {"@"}).riuscito());
+        ASSERT_TRUE(stampante_.attendiByte(1));
+        ASSERT_TRUE(stampante_.trattieniXoff());
+        stampante_.svuota();
+    }
+
+    // The one whole fiscal receipt the printer received.
+    void unoScontrinoIntero() {
+        ASSERT_TRUE(attendiFinche([&] {
+            const FlussoStampante f = analizzaFlusso(stampante_.ricevuti());
+            return !f.scontrini.isEmpty() && f.scontrini.last().chiuso;
+        })) << stampante_.ricevuti().toStdString();
+        const FlussoStampante f = analizzaFlusso(stampante_.ricevuti());
+        EXPECT_TRUE(f.valido()) << f.errori.join(u'\n').toStdString();
+        ASSERT_EQ(f.scontrini.size(), 1);
+        EXPECT_EQ(f.scontrini[0].totale, totale);
+        EXPECT_EQ(f.scontrini[0].pagato, totale);
+    }
+
+    // The screen back on the next receipt, its view left.
+    void prossimoScontrino(ven02c& s, int numero) {
+        EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero + 1);
+        EXPECT_FALSE(s.inCorso.vistaUltimo);
+        EXPECT_EQ(s.flex1->rows(), 1) << "an empty grid";
+        EXPECT_FALSE(s.ultSco->isLatched());
+        EXPECT_TRUE(s.infoFr->isVisible()) << "the panel stays after each key";
+    }
+
+    std::shared_ptr<db::Database> db_;
+    TestPrinter stampante_;
+};
+
+TEST_F(Problemi, UnoScontrinoNonStampatoSiRistampaInteroSullaStampanteSeriale) {
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        bool staccata; // unplugged: a port with no device; else holding XOFF
+        const char* causa;
+    } casi[] = {
+        {"CUSTOM holding XOFF", records::TipoPorta::customSeriale, false, "tempo scaduto"},
+        {"CUSTOM unplugged", records::TipoPorta::customSeriale, true, "COM5"},
+        {"XON/XOFF holding XOFF", records::TipoPorta::xonxoff, false, "tempo scaduto"},
+        {"XON/XOFF unplugged", records::TipoPorta::xonxoff, true, "COM5"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ven02c& s = apriCon(c.tipo, c.staccata ? 5 : 2);
+        if (!c.staccata)
+            trattieni();
+        const int numero = records::ScontrinoCorrente.bnumer;
+        const QStringList detti = chiudiScontrino(s);
+        ASSERT_EQ(detti.size(), 1);
+        controllaNonStampato(detti[0], numero);
+        EXPECT_TRUE(detti[0].contains(c.causa)) << detti[0].toStdString();
+        EXPECT_EQ(printing::leggiStatoStampa(*db_, 1).daStampare,
+                  (printing::ScontrinoDaStampare{records::ImpostazioniCassa.bannoc, numero}));
+
+        // The printer works again.
+        if (c.staccata)
+            records::ImpostazioniCassa.portaStampante = 2;
+        else
+            ASSERT_TRUE(stampante_.rilasciaXon());
+        stampante_.svuota();
+        const auto visti = ristampaFiscale(s, {"Yes"});
+        ASSERT_EQ(visti.size(), 1) << "the question only";
+        EXPECT_EQ(visti[0].texts.join(u' '),
+                  "Sei sicuro di voler ristampare FISCALMENTE l'ultimo scontrino?");
+        unoScontrinoIntero();
+        prossimoScontrino(s, numero);
+        EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).daStampare) << "printed: mark gone";
+        chiudi();
+        stampante_.svuota();
+    }
+}
+
+TEST_F(Problemi, UnoScontrinoNonPresoDalDriverAxonSiRistampaConIlDriverRiavviato) {
+    const QString fileAxon = records::PercorsiCassa.fileAxon;
+    DriverAxonFinto driver(printing::axon::percorsoDriver(installazione_->cartella()), fileAxon);
+    // No driver runs and a document waits in the command file.
+    QFile pendente(fileAxon);
+    ASSERT_TRUE(pendente.open(QIODevice::WriteOnly));
+    pendente.write("5/1/0////\r\n");
+    pendente.close();
+
+    ven02c& s = apriCon(records::TipoPorta::axon);
+    const int numero = records::ScontrinoCorrente.bnumer;
+    const QStringList detti = chiudiScontrino(s);
+    ASSERT_EQ(detti.size(), 1);
+    controllaNonStampato(detti[0], numero);
+    EXPECT_TRUE(detti[0].contains("non ha preso")) << detti[0].toStdString();
+
+    // Ristampa fiscale clears the command file, starts the driver and writes
+    // the receipt, which the driver takes.
+    const auto visti = ristampaFiscale(s, {"Yes"});
+    ASSERT_EQ(visti.size(), 1);
+    ASSERT_TRUE(driver.attendiDocumenti(1));
+    const QByteArray preso = driver.documenti().value(0);
+    EXPECT_TRUE(preso.startsWith("W/\r\n")) << preso.toStdString();
+    EXPECT_TRUE(preso.contains("RIGA 1")) << preso.toStdString();
+    EXPECT_TRUE(preso.endsWith("5/1/5////\r\n") || preso.contains("\r\n5/")) << preso.toStdString();
+    EXPECT_FALSE(preso.contains("5/1/0////")) << "the stale document is gone";
+    prossimoScontrino(s, numero);
+    EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).daStampare);
+    chiudi();
+    printing::axon::terminaProcessi(installazione_->cartella(),
+                                    {QString::fromLatin1(printing::axon::nomeDriver)});
+}
+
+TEST_F(Problemi, LaRistampaFiscalePrendeLUltimoScontrinoConIlTotaleMaiUnDocumentoDiCassetto) {
+    // Only a withdrawal in the year: no receipt to reprint.
+    rigaGiornale(*db_, 1, records::TipoRecord::rigaPrelievo, QStringLiteral("PRELIEVO"), 500);
+    db_->exec("UPDATE movimenti SET bflag3 = 'S'");
+    ven02c& s = apriCon(records::TipoPorta::customSeriale);
+    auto visti = ristampaFiscale(s, {"Yes", "OK"});
+    ASSERT_EQ(visti.size(), 2);
+    EXPECT_EQ(visti[1].texts.join(u' '), "Non esiste uno scontrino precedente...");
+    EXPECT_TRUE(stampante_.ricevuti().isEmpty());
+    s.Command7->click();
+
+    // A receipt, then a withdrawal numbered after it: the receipt is reprinted.
+    const int numero = records::ScontrinoCorrente.bnumer;
+    ASSERT_TRUE(chiudiScontrino(s, false).isEmpty());
+    ASSERT_TRUE(
+        attendiFinche([&] { return analizzaFlusso(stampante_.ricevuti()).scontrini.size() == 1; }));
+    stampante_.svuota();
+    rigaGiornale(*db_, numero + 1, records::TipoRecord::rigaPrelievo, QStringLiteral("PRELIEVO"),
+                 500);
+    db_->exec("UPDATE movimenti SET bflag3 = 'S'");
+    visti = ristampaFiscale(s, {"Yes"});
+    ASSERT_EQ(visti.size(), 1);
+    unoScontrinoIntero();
+    chiudi();
+}
+
+TEST_F(Problemi, UnaStampaInterrottaSiSistemaConLoSbloccoPrimaDellaRistampa) {
+    // The till remembers that the last fiscal document was cut off.
+    printing::Esito interrotto =
+        printing::Esito::fallito(printing::Causa::ScritturaNonRiuscita, QStringLiteral("x"));
+    interrotto.troncato = true;
+    printing::registraScontrinoInviato(*db_, 1, 2026, 1, interrotto);
+    ModalHelper avvio;
+    avvio.press("OK");
+    ven02c& s = apriCon(records::TipoPorta::customSeriale);
+    ASSERT_EQ(avvio.seen().size(), 1) << "the start tells it";
+    EXPECT_TRUE(avvio.seen()[0].texts.join(u' ').contains("solo in parte"));
+    ASSERT_TRUE(chiudiScontrino(s, false).isEmpty())
+        << "the close prints it and settles the printer";
+    EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).troncato);
+    printing::registraScontrinoInviato(*db_, 1, 2026, 1, interrotto);
+    stampante_.svuota();
+
+    // The panel says so; the reprint's question warns; No sends nothing.
+    s.funz->click();
+    {
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        s.info->click();
+        ASSERT_EQ(dialoghi.seen().size(), 1);
+        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains("solo in parte"));
+        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains("Risolvi problema"));
+    }
+    {
+        ModalHelper dialoghi;
+        dialoghi.press("No");
+        s.ristampa->click();
+        ASSERT_EQ(dialoghi.seen().size(), 1);
+        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains("Risolvi problema"));
+        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').endsWith(
+            "Sei sicuro di voler ristampare FISCALMENTE l'ultimo scontrino?"));
+    }
+    EXPECT_TRUE(stampante_.ricevuti().isEmpty());
+
+    // The force-close: "K", then "1T"; the printer is settled.
+    {
+        ModalHelper dialoghi;
+        dialoghi.press("Yes");
+        s.MyButton1->click();
+        ASSERT_EQ(dialoghi.seen().size(), 1);
+        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').startsWith(
+            "Questa funzione forza la chiusura dello scontrino"));
+    }
+    ASSERT_TRUE(stampante_.attendiByte(3));
+    EXPECT_EQ(stampante_.ricevuti(), "K1T");
+    EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).troncato);
+    EXPECT_TRUE(s.infoFr->isVisible()) << "the panel stays after each key";
+    chiudi();
+}
+
+} // namespace
+} // namespace orvella::test
