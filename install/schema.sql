@@ -439,7 +439,7 @@ CREATE INDEX venmo_progressivo ON venmo (bdator, progressivo, bns);
 CREATE INDEX venmo_scontrino ON venmo (bannoc, bnumer, bns);
 -- The receipt archive lists the total lines (kind 13) by day, operator or
 -- neither, latest time first; the takings read a period's sale lines.
-CREATE INDEX venmo_tipo ON venmo (tiporecord, bdator, operatore, bora);
+CREATE INDEX venmo_tipo ON venmo (tiporecord, bdator, bora);
 CREATE INDEX venmo_operatore ON venmo (tiporecord, operatore, bora);
 CREATE INDEX venmo_ora ON venmo (tiporecord, bora);
 

@@ -1,6 +1,7 @@
 #include "closing/till_totals.h"
 
 #include "core/db/query.h"
+#include "core/db/schema_check.h"
 #include "core/db/transazione.h"
 #include "core/records/line_kinds.h"
 
@@ -48,15 +49,6 @@ void creaSomme(db::Database& db) {
     db.exec(trigger("orvella_somme_tolta", "DELETE", "OLD", "-"));
     db.exec(trigger("orvella_somme_prima", campi, "OLD", "-"));
     db.exec(trigger("orvella_somme_dopo", campi, "NEW", ""));
-}
-
-// The database keeps the sums itself: the table and its four triggers.
-bool sommeNelFile(db::Database& db) {
-    return db.valore("SELECT count(*) FROM main.sqlite_master WHERE (type = 'table' AND name ="
-                     " 'somme_giornale') OR (type = 'trigger' AND tbl_name = 'movimenti' AND name"
-                     " IN ('somme_giornale_inserita', 'somme_giornale_tolta',"
-                     " 'somme_giornale_prima', 'somme_giornale_dopo'))")
-               .intero() == 5;
 }
 
 // Brings the connection's kept sums up to date (inside a transaction).
@@ -134,7 +126,7 @@ TotaliCassa leggiSomme(db::Database& db, std::string_view sql, int bannoc, int c
 TotaliCassa calcolaTotali(db::Database& db, int bannoc, int codutente) {
     db::Transazione transazione(db);
     TotaliCassa t;
-    if (sommeNelFile(db)) {
+    if (db::sommeTenute(db, "somme_giornale", "movimenti")) {
         t = leggiSomme(db,
                        "SELECT tiporecord, centesimi FROM main.somme_giornale"
                        " WHERE bannoc = ? AND codutente = ?",

@@ -2,17 +2,11 @@
 
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/db/schema_check.h"
 
 namespace orvella::printing {
 
 namespace {
-
-// An older database may lack the table.
-bool tabella(db::Database& db, const char* nome) {
-    return !db.valore("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?",
-                      {QString::fromLatin1(nome)})
-                .isNull();
-}
 
 constexpr const char* punti = "punti_scontrino";
 constexpr const char* stato = "stato_stampa";
@@ -27,7 +21,7 @@ void segnaTroncato(db::Database& db, int codutente) {
 
 void registraPunti(db::Database& db, int bannoc, int bnumer,
                    const std::optional<PuntiRegistrati>& p) {
-    if (!tabella(db, punti))
+    if (!db::haTabella(db, punti))
         return;
     if (!p) {
         db.exec("DELETE FROM punti_scontrino WHERE bannoc = ? AND bnumer = ?", {bannoc, bnumer});
@@ -41,7 +35,7 @@ void registraPunti(db::Database& db, int bannoc, int bnumer,
 }
 
 std::optional<PuntiRegistrati> puntiRegistrati(db::Database& db, int bannoc, int bnumer) {
-    if (!tabella(db, punti))
+    if (!db::haTabella(db, punti))
         return std::nullopt;
     db::Query q(db,
                 "SELECT guadagnati, usati, saldo FROM punti_scontrino WHERE bannoc = ? AND "
@@ -57,7 +51,7 @@ std::optional<PuntiRegistrati> puntiRegistrati(db::Database& db, int bannoc, int
 
 StatoStampa leggiStatoStampa(db::Database& db, int codutente) {
     StatoStampa s;
-    if (!tabella(db, stato))
+    if (!db::haTabella(db, stato))
         return s;
     db::Query q(db, "SELECT bannoc, bnumer, troncato FROM stato_stampa WHERE codutente = ?",
                 {codutente});
@@ -71,7 +65,7 @@ StatoStampa leggiStatoStampa(db::Database& db, int codutente) {
 }
 
 void segnaDaStampare(db::Database& db, int codutente, int bannoc, int bnumer) {
-    if (!tabella(db, stato))
+    if (!db::haTabella(db, stato))
         return;
     db.exec("INSERT INTO stato_stampa (codutente, bannoc, bnumer) VALUES (?, ?, ?)"
             " ON CONFLICT (codutente) DO UPDATE SET bannoc = excluded.bannoc,"
@@ -81,7 +75,7 @@ void segnaDaStampare(db::Database& db, int codutente, int bannoc, int bnumer) {
 
 void registraScontrinoInviato(db::Database& db, int codutente, int bannoc, int bnumer,
                               const Esito& esito) {
-    if (!tabella(db, stato))
+    if (!db::haTabella(db, stato))
         return;
     if (esito.riuscito()) {
         // Every expression reads the row as it was.
@@ -96,7 +90,7 @@ void registraScontrinoInviato(db::Database& db, int codutente, int bannoc, int b
 }
 
 void registraSblocco(db::Database& db, int codutente, const Esito& esito) {
-    if (!tabella(db, stato) || !esito.riuscito())
+    if (!db::haTabella(db, stato) || !esito.riuscito())
         return;
     db.exec("UPDATE stato_stampa SET troncato = 0 WHERE codutente = ?", {codutente});
 }

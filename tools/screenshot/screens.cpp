@@ -1,5 +1,6 @@
 // The screens orvella-screenshot can draw, by name, with their variants.
 
+#include "archive_shots.h"
 #include "article_shots.h"
 #include "capture.h"
 #include "catalogue_shots.h"
@@ -239,6 +240,8 @@ const QList<Entry>& entries() {
         {QStringLiteral("cli01"), customerVariants(), overTheMenu(drawCustomer)},
         {QStringLiteral("off01"), offerListVariants(), overTheMenu(drawOfferList)},
         {QStringLiteral("off02"), offerVariants(), overTheMenu(drawOffer)},
+        {QStringLiteral("ristampa01"), receiptArchiveVariants(), overTheMenu(drawReceiptArchive)},
+        {QStringLiteral("ristampa02"), {}, overTheMenu(drawReceiptViewer)},
         {QStringLiteral("ven02c"), salesVariants(),
          [](const QString& variant, const QString& file) {
              if (!demoInstallation())

@@ -9,6 +9,7 @@
 #include "sales/sales_rules.h"
 #include "screens/catalogue/article_sales_screen.h"
 #include "screens/catalogue/department_list_screen.h"
+#include "screens/closing/receipt_archive_screen.h"
 #include "screens/shared/authorization_dialog.h"
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
@@ -329,8 +330,10 @@ void ven02c::indietro_Click() {
 void ven02c::forza_Click() {
     if (!permessoOFocus(sales::Permesso::ristampaScontrino))
         return;
-    // The receipt archive ristampa01 opens here, without waiting, once it
-    // exists.
+    // The receipt archive, over the sales screen, without waiting.
+    ristampa01& archivio = forms::schermo<ristampa01>();
+    archivio.setChiamante(this);
+    archivio.show();
 }
 
 void ven02c::MyButton3_Click() {

@@ -22,8 +22,8 @@
 //   sales_screen.cpp      load, activate, unload; the mostra... panels,
 //                         toggleFunzioni, abilitaTasti, abilitaScontiArticolo;
 //                         ESCI, ALTRE FUNZIONI / VENDITA, the CONSULTAZIONE keys
-//                         (art07 opens over the screen; ristampa01 is a marked
-//                         call that does nothing until that screen exists)
+//                         (art07 and the receipt archive ristampa01 open
+//                         over the screen)
 //   sales_layout.cpp      the frames, keys and boxes with their places
 //   receipt.cpp           movim, caltot, vedo, the grid window (suw, giuw),
 //                         rinumeraRighe, salvaStatoScontrino, nuovoScontrino,

@@ -35,6 +35,8 @@ QString testoColonna(FormatoColonna formato, const db::Valore& valore) {
         return valore.data().isValid() ? format::testoData(valore.data()) : valore.testo();
     case FormatoColonna::Ora:
         return valore.ora().isValid() ? format::testoOra(valore.ora()) : valore.testo();
+    case FormatoColonna::Quantita:
+        return format::testoQuantita(valore.reale());
     }
     return valore.testo();
 }
@@ -77,7 +79,8 @@ void GrigliaElenco::aggiornaElenco() {
 void GrigliaElenco::contaRighe() {
     stato_.righePagina =
         flex1->rowHeightMin() > 0 ? forms::heightOf(flex1) / flex1->rowHeightMin() - 1 : 0;
-    db::aggiornaElenco(db_(), stato_);
+    stato_.numRecord = conta ? conta() : db::contaElenco(db_(), stato_);
+    stato_.primaRiga = 1;
 }
 
 void GrigliaElenco::rinfresca() {
@@ -89,7 +92,8 @@ void GrigliaElenco::rinfresca() {
 }
 
 void GrigliaElenco::mostraVista() {
-    const db::PaginaElenco pagina = db::paginaVisibile(db_(), stato_);
+    pagina_ = db::paginaVisibile(db_(), stato_);
+    const db::PaginaElenco& pagina = pagina_;
     QList<QStringList> righe;
     for (const std::vector<db::Valore>& valori : pagina.righe) {
         QStringList riga;
@@ -105,6 +109,13 @@ void GrigliaElenco::mostraVista() {
     if (vistaMostrata) {
         vistaMostrata();
     }
+}
+
+const std::vector<db::Valore>* GrigliaElenco::valoriRiga(int riga) const {
+    if (riga < 1 || std::size_t(riga) > pagina_.righe.size()) {
+        return nullptr;
+    }
+    return &pagina_.righe[std::size_t(riga) - 1];
 }
 
 void GrigliaElenco::vedo() {
@@ -185,6 +196,9 @@ SchermoElenco::SchermoElenco(Elenco elenco)
     griglia_->vistaMostrata = [this] {
         vistaMostrata();
     };
+    griglia_->conta = [this] {
+        return contaElenco();
+    };
     flex1 = griglia_->flex1;
     suw = griglia_->suw;
     giuw = griglia_->giuw;
@@ -232,6 +246,7 @@ void SchermoElenco::Form_Load() {
         abilitaPulsanti();
         nessunaScelta();
         impostaQuery();
+        preparaElenco();
         aggiornaElenco();
         caricato();
     });
@@ -353,10 +368,22 @@ void SchermoElenco::invio(std::size_t indice) {
 
 void SchermoElenco::flex1_Click(int riga) {
     if (riga >= 1 && flex1->rows() > 1 && riga < flex1->rows()) {
-        scegli(flex1->textMatrix(riga, 1));
+        scegliRiga(riga);
     } else {
         rigaMancata();
     }
+}
+
+void SchermoElenco::scegliRiga(int riga) {
+    scegli(flex1->textMatrix(riga, 1));
+}
+
+const std::vector<db::Valore>* SchermoElenco::valoriRiga(int riga) const {
+    return griglia_->valoriRiga(riga);
+}
+
+std::int64_t SchermoElenco::contaElenco() {
+    return db::contaElenco(db(), StatoElenco);
 }
 
 void SchermoElenco::flex1_DblClick(int riga) {

@@ -71,7 +71,19 @@
 //   row, in place of keeping the view; rigaMancata(): a click in the grid
 //   that hits no data row (the header row, an empty list), by default
 //   nothing. FormatoColonna Data and Ora show a stored ISO date as
-//   "dd/mm/yyyy" and a time as "hh.nn.ss".
+//   "dd/mm/yyyy" and a time as "hh.nn.ss"; Quantita a number in its shortest
+//   form with a decimal comma ("2", "1,5").
+// * Hooks for a list whose query or choice is its own (the receipt archive):
+//   preparaElenco() sets the query as the screen opens, before the load's
+//   refresh (a table chosen at run time, the list's own filter with
+//   db::impostaFiltro; a later change is the screen's own: StatoElenco, then
+//   aggiornaElenco()); contaElenco() counts the rows of each refresh, when the
+//   screen keeps the count better than the query can (its own sums);
+//   scegliRiga() is what a click on a data row chooses, by default its key
+//   text (grid column 1) through scegli(); valoriRiga() gives a row's values
+//   as the query read them, before their columns formatted them, so that a
+//   choice never reads a shown text back. A list whose double click only
+//   chooses overrides doppioClic() with nothing.
 //
 // GrigliaElenco is the grid part on its own (the grid, suw and giuw, the
 // refresh, the view and the paging): every list screen has one, and a screen
@@ -110,6 +122,7 @@ enum class FormatoColonna {
     Intero,      // "#,###,##0"
     Data,        // an ISO date as "dd/mm/yyyy" (a value that is no date: as stored)
     Ora,         // an ISO time as "hh.nn.ss" (a value that is no time: as stored)
+    Quantita,    // the shortest form with a decimal comma: "2", "1,5"
 };
 
 // A value of the list as its column shows it.
@@ -218,6 +231,11 @@ public:
     void vedo();
     // After a view is in the grid and laid out: the screen's own columns.
     std::function<void()> vistaMostrata;
+    // The rows of the list at each refresh; unset: the query's count.
+    std::function<std::int64_t()> conta;
+    // The values of data row `riga` of the view (1 the first) as the query
+    // read them; null outside the view.
+    const std::vector<db::Valore>* valoriRiga(int riga) const;
 
 private:
     void contaRighe();
@@ -225,6 +243,7 @@ private:
     db::DatiStatoElenco& stato_;
     std::vector<ColonnaElenco> colonne_;
     std::function<db::Database&()> db_;
+    db::PaginaElenco pagina_; // the view in the grid, as read
 };
 
 class SchermoElenco : public forms::Form {
@@ -290,6 +309,15 @@ protected:
     virtual void doppioClic();
     // A click in the grid that hits no data row.
     virtual void rigaMancata() {}
+    // Before the load's refresh: the screen's own query (StatoElenco).
+    virtual void preparaElenco() {}
+    // The rows of the list now (each refresh's count); by default the query's.
+    virtual std::int64_t contaElenco();
+    // A click on data row `riga` of the grid (1 the first shown).
+    virtual void scegliRiga(int riga);
+    // The values of data row `riga` of the view as the query read them; null
+    // outside the view.
+    const std::vector<db::Valore>* valoriRiga(int riga) const;
 
     db::Database& db();
     const Elenco& elenco() const { return elenco_; }
