@@ -215,9 +215,12 @@ TEST_F(DocumentiDiCassa, EachDocumentOnEachPrinterTypeIsClosedAndPrinted) {
                 EXPECT_TRUE(stampante_.ricevuti().isEmpty());
             }
             if (tipo == records::TipoPorta::axon) {
-                // After the display's lines of a withdrawal, the document.
+                // The document, last (a display update still waiting may have
+                // given way to it).
                 const QByteArray file = fileAxon(printing::documentoCassettoAXON(genere, d));
-                EXPECT_TRUE(attendiFinche([&] { return driver->documenti().last() == file; }));
+                EXPECT_TRUE(attendiFinche([&] {
+                    return !driver->documenti().isEmpty() && driver->documenti().last() == file;
+                }));
             } else {
                 QThread::msleep(50);
                 EXPECT_EQ(driver->documenti().size(), documentiPrima) << "no command file";
