@@ -84,9 +84,12 @@ std::int64_t TotaliArchivio::media() const {
 
 TotaliArchivio totaliArchivio(db::Database& db, const FiltroArchivio& filtro) {
     const Condizione c = condizione(filtro);
-    if (filtro.giornale == Giornale::Chiusure && db::sommeTenute(db, "somme_archivio", "venmo")) {
-        std::string sql = "SELECT coalesce(sum(scontrini), 0), coalesce(sum(centesimi), 0)"
-                          " FROM somme_archivio WHERE 1 = 1";
+    if (filtro.giornale == Giornale::Chiusure && db::sommeTenute(db, "somme_archivio", "venmo") &&
+        db::haTabella(db, "somme_archivio_operatori")) {
+        // Without a day, the sums of every day by operator: one row an
+        // operator, however many days the archive holds.
+        std::string sql = "SELECT coalesce(sum(scontrini), 0), coalesce(sum(centesimi), 0) FROM ";
+        sql += filtro.giorno ? "somme_archivio WHERE 1 = 1" : "somme_archivio_operatori WHERE 1 = 1";
         if (filtro.operatore)
             sql += " AND operatore = ?";
         if (filtro.giorno)

@@ -107,6 +107,13 @@ TEST_F(Archivio, SommeEMedieSonoCentesimiEsattiAncheSenzaLeSommeTenute) {
             EXPECT_EQ(t.centesimi, 105);
             EXPECT_EQ(t.media(), 12) << "11,67 cents rounds to 12";
             EXPECT_EQ(closing::totaliArchivio(*db_, {g, 2, ieri}).media(), 0) << "none: 0";
+            for (const closing::FiltroArchivio& ogniGiorno :
+                 {closing::FiltroArchivio{g, 2, std::nullopt},
+                  closing::FiltroArchivio{g, std::nullopt, std::nullopt}}) {
+                const closing::TotaliArchivio tutti = closing::totaliArchivio(*db_, ogniGiorno);
+                EXPECT_EQ(tutti.scontrini, 9) << "every day";
+                EXPECT_EQ(tutti.centesimi, 105) << "every day";
+            }
         }
     };
     controlla("the kept sums");
@@ -115,6 +122,8 @@ TEST_F(Archivio, SommeEMedieSonoCentesimiEsattiAncheSenzaLeSommeTenute) {
     db_->exec("DELETE FROM venmo WHERE tiporecord = 13 AND progressivo = 1");
     scontrino(Giornale::Chiusure, oggi, 1, "09:00:00", 10);
     controlla("after an update and a delete");
+    db_->exec("DROP TABLE somme_archivio_operatori");
+    controlla("a database without the sums by operator");
     db_->exec("DROP TABLE somme_archivio");
     controlla("a database without the kept sums");
     closing::TotaliArchivio mezzo{2, 3};

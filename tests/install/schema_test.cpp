@@ -94,6 +94,7 @@ std::map<QString, QString> campiAttesi() {
          "bannoc:INTEGER bnumer:INTEGER guadagnati:INTEGER usati:INTEGER saldo:REAL"},
         {"stato_stampa", "codutente:INTEGER bannoc:INTEGER bnumer:INTEGER troncato:INTEGER"},
         {"somme_archivio", "bdator:TEXT operatore:INTEGER scontrini:INTEGER centesimi:INTEGER"},
+        {"somme_archivio_operatori", "operatore:INTEGER scontrini:INTEGER centesimi:INTEGER"},
     };
 }
 
