@@ -5,14 +5,17 @@
 // journal, customers, departments and operators read back.
 
 #include "printing/axon/axon_driver.h"
+#include "printing/print_state.h"
 #include "sales/journal.h"
 #include "sales/sales_fixture.h"
 #include "support/axon_driver_standin.h"
+#include "support/modal_helper.h"
 #include "support/test_printer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <memory>
 #include <string>
 
 namespace orvella::test {
@@ -122,6 +125,41 @@ inline void attendiSegno(QProcess& figlio, QByteArray& uscita, const char* segno
         figlio.waitForReadyRead(1);
         uscita += figlio.readAllStandardOutput();
     }
+}
+
+// The sales screen as the next start shows it after a kill, opened by
+// `apri`: a receipt left marked "not yet printed" is told, by its number.
+template <class Apri>
+ven02c& apriDopoUccisione(db::Database& db, Apri apri) {
+    const auto segnato = printing::leggiStatoStampa(db, 1).daStampare;
+    if (!segnato)
+        return apri();
+    testing::ModalHelper dialoghi;
+    dialoghi.press("OK");
+    ven02c& s = apri();
+    dialoghi.verify();
+    EXPECT_EQ(dialoghi.seen().size(), 1);
+    if (!dialoghi.seen().isEmpty()) {
+        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains(
+            QStringLiteral("Lo scontrino numero %1 ").arg(segnato->bnumer)))
+            << dialoghi.seen()[0].texts.join(u' ').toStdString();
+    }
+    return s;
+}
+
+// A receipt an earlier child left unprinted is told at the child's start:
+// the operator reads it and goes on. The answer is armed while the child's
+// screen opens (none when nothing was left unprinted); `variabile` names the
+// environment variable of the child's till folder.
+inline std::unique_ptr<testing::ModalHelper> avvisoAllAvvioDelFiglio(const char* variabile) {
+    const QString dirCassa = qEnvironmentVariable(variabile);
+    if (dirCassa.isEmpty() ||
+        !printing::leggiStatoStampa(*db::Database::apri(dirCassa + QStringLiteral("dati.mdb")), 1)
+             .daStampare)
+        return nullptr;
+    auto avviso = std::make_unique<testing::ModalHelper>();
+    avviso->press("OK");
+    return avviso;
 }
 
 } // namespace orvella::test

@@ -63,9 +63,11 @@ void documento(ven02c& s, forms::MyCommandButton* tasto, bool prelievo) {
 
 // The child: drawer documents and sales forever. Run only by the parent below.
 TEST(CassettoFiglio, DISABLED_DocumentiDiCassaSenzaFine) {
+    auto avviso = avvisoAllAvvioDelFiglio(cartellaFiglio);
     ven02c* figlio = schermoDelFiglio(cartellaFiglio);
     if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
+    avviso.reset();
     ven02c& s = *figlio;
     records::ImpostazioniCassa.tipoporta = qEnvironmentVariable(tipoFiglio);
     records::ImpostazioniCassa.portaStampante = 2;
@@ -163,8 +165,9 @@ TEST_F(UccisioneCassetto, AKillNeverLeavesADrawerDocumentHalfClosedOrPartOfASale
             const auto genere = pendente ? closing::documentoCassettoPendente(
                                                *db, {records::ImpostazioniCassa.bannoc, pendente})
                                          : std::nullopt;
-            // The screen takes the open receipt up again, as what it is, and ends it.
-            ven02c& s = apri();
+            // The screen takes the open receipt up again, as what it is, and ends it
+            // (a sale receipt the child closed but had not printed is told first).
+            ven02c& s = apriDopoUccisione(*db, [this]() -> ven02c& { return apri(); });
             if (genere) {
                 forms::MyCommandButton* tasto =
                     *genere == printing::GenereCassetto::Prelievo ? s.prelievo : s.versamento;

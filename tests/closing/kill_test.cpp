@@ -77,16 +77,7 @@ const Tender tenders[] = {
 
 // The child: closes receipts forever. Run only by the parent below.
 TEST(ChiusuraFiglio, DISABLED_ChiudeScontriniSenzaFine) {
-    // A receipt an earlier child left unprinted is told at the start: the
-    // operator reads it and goes on.
-    const QString dirCassa = qEnvironmentVariable(cartellaFiglio);
-    std::optional<ModalHelper> avviso;
-    if (!dirCassa.isEmpty() &&
-        printing::leggiStatoStampa(*db::Database::apri(dirCassa + QStringLiteral("dati.mdb")), 1)
-            .daStampare) {
-        avviso.emplace();
-        avviso->press("OK");
-    }
+    auto avviso = avvisoAllAvvioDelFiglio(cartellaFiglio);
     ven02c* figlio = schermoDelFiglio(cartellaFiglio);
     if (!figlio)
         GTEST_SKIP() << "run by the kill test only";
@@ -182,25 +173,6 @@ protected:
         }
         return chiusi;
     }
-
-    // The sales screen as the next start shows it: a receipt left marked "not
-    // yet printed" is told, by its number.
-    ven02c& apriDopoUccisione() {
-        const auto segnato = printing::leggiStatoStampa(*database(), 1).daStampare;
-        if (!segnato)
-            return apri();
-        ModalHelper dialoghi;
-        dialoghi.press("OK");
-        ven02c& s = apri();
-        dialoghi.verify();
-        EXPECT_EQ(dialoghi.seen().size(), 1);
-        if (!dialoghi.seen().isEmpty()) {
-            EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains(
-                QStringLiteral("Lo scontrino numero %1 ").arg(segnato->bnumer)))
-                << dialoghi.seen()[0].texts.join(u' ').toStdString();
-        }
-        return s;
-    }
 };
 
 TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
@@ -233,7 +205,7 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
 
             const int chiusi = controlla();
             // The screen takes the open receipt up again and closes it, once.
-            ven02c& s = apriDopoUccisione();
+            ven02c& s = apriDopoUccisione(*database(), [this]() -> ven02c& { return apri(); });
             if (records::ScontrinoCorrente.statoscontrino == "A") {
                 s.inCorso.tesseraScontrino = carta;
                 for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
@@ -291,7 +263,7 @@ TEST_F(Uccisione, UnoScontrinoChiusoMaNonStampatoEDettoAlRiavvioERistampato) {
     stampante.svuota();
     db->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
     records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
-    ven02c& s = apriDopoUccisione();
+    ven02c& s = apriDopoUccisione(*database(), [this]() -> ven02c& { return apri(); });
     records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
     records::ImpostazioniCassa.portaStampante = 2;
     s.funz->click();
