@@ -456,13 +456,6 @@ CREATE TABLE somme_archivio (
 );
 CREATE INDEX somme_archivio_giorno ON somme_archivio (bdator, operatore);
 CREATE INDEX somme_archivio_operatore ON somme_archivio (operatore, bdator);
--- The same by operator over every day, moved by the same triggers.
-CREATE TABLE somme_archivio_operatori (
-    operatore   INTEGER,
-    scontrini   INTEGER NOT NULL,
-    centesimi   INTEGER NOT NULL
-);
-CREATE UNIQUE INDEX somme_archivio_operatori_chiave ON somme_archivio_operatori (operatore);
 CREATE TRIGGER somme_archivio_inserita AFTER INSERT ON venmo
 WHEN NEW.tiporecord = 13
 BEGIN
@@ -472,11 +465,6 @@ BEGIN
     UPDATE somme_archivio SET scontrini = scontrini + 1,
         centesimi = centesimi + CAST(round(coalesce(NEW.prezzo, 0) * 100) AS INTEGER)
     WHERE bdator IS NEW.bdator AND operatore IS NEW.operatore;
-    INSERT INTO somme_archivio_operatori SELECT NEW.operatore, 0, 0
-    WHERE NOT EXISTS (SELECT 1 FROM somme_archivio_operatori WHERE operatore IS NEW.operatore);
-    UPDATE somme_archivio_operatori SET scontrini = scontrini + 1,
-        centesimi = centesimi + CAST(round(coalesce(NEW.prezzo, 0) * 100) AS INTEGER)
-    WHERE operatore IS NEW.operatore;
 END;
 CREATE TRIGGER somme_archivio_tolta AFTER DELETE ON venmo
 WHEN OLD.tiporecord = 13
@@ -484,9 +472,6 @@ BEGIN
     UPDATE somme_archivio SET scontrini = scontrini - 1,
         centesimi = centesimi - CAST(round(coalesce(OLD.prezzo, 0) * 100) AS INTEGER)
     WHERE bdator IS OLD.bdator AND operatore IS OLD.operatore;
-    UPDATE somme_archivio_operatori SET scontrini = scontrini - 1,
-        centesimi = centesimi - CAST(round(coalesce(OLD.prezzo, 0) * 100) AS INTEGER)
-    WHERE operatore IS OLD.operatore;
 END;
 CREATE TRIGGER somme_archivio_prima AFTER UPDATE OF tiporecord, bdator, operatore, prezzo
 ON venmo
@@ -495,9 +480,6 @@ BEGIN
     UPDATE somme_archivio SET scontrini = scontrini - 1,
         centesimi = centesimi - CAST(round(coalesce(OLD.prezzo, 0) * 100) AS INTEGER)
     WHERE bdator IS OLD.bdator AND operatore IS OLD.operatore;
-    UPDATE somme_archivio_operatori SET scontrini = scontrini - 1,
-        centesimi = centesimi - CAST(round(coalesce(OLD.prezzo, 0) * 100) AS INTEGER)
-    WHERE operatore IS OLD.operatore;
 END;
 CREATE TRIGGER somme_archivio_dopo AFTER UPDATE OF tiporecord, bdator, operatore, prezzo
 ON venmo
@@ -509,9 +491,39 @@ BEGIN
     UPDATE somme_archivio SET scontrini = scontrini + 1,
         centesimi = centesimi + CAST(round(coalesce(NEW.prezzo, 0) * 100) AS INTEGER)
     WHERE bdator IS NEW.bdator AND operatore IS NEW.operatore;
+END;
+-- The same by operator over every day, moved with the sums by day.
+CREATE TABLE somme_archivio_operatori (
+    operatore   INTEGER,
+    scontrini   INTEGER NOT NULL,
+    centesimi   INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX somme_archivio_operatori_chiave ON somme_archivio_operatori (operatore);
+CREATE TRIGGER somme_archivio_operatori_inserita AFTER INSERT ON somme_archivio
+BEGIN
     INSERT INTO somme_archivio_operatori SELECT NEW.operatore, 0, 0
     WHERE NOT EXISTS (SELECT 1 FROM somme_archivio_operatori WHERE operatore IS NEW.operatore);
-    UPDATE somme_archivio_operatori SET scontrini = scontrini + 1,
-        centesimi = centesimi + CAST(round(coalesce(NEW.prezzo, 0) * 100) AS INTEGER)
+    UPDATE somme_archivio_operatori SET scontrini = scontrini + NEW.scontrini,
+        centesimi = centesimi + NEW.centesimi
+    WHERE operatore IS NEW.operatore;
+END;
+CREATE TRIGGER somme_archivio_operatori_tolta AFTER DELETE ON somme_archivio
+BEGIN
+    UPDATE somme_archivio_operatori SET scontrini = scontrini - OLD.scontrini,
+        centesimi = centesimi - OLD.centesimi
+    WHERE operatore IS OLD.operatore;
+END;
+CREATE TRIGGER somme_archivio_operatori_prima AFTER UPDATE ON somme_archivio
+BEGIN
+    UPDATE somme_archivio_operatori SET scontrini = scontrini - OLD.scontrini,
+        centesimi = centesimi - OLD.centesimi
+    WHERE operatore IS OLD.operatore;
+END;
+CREATE TRIGGER somme_archivio_operatori_dopo AFTER UPDATE ON somme_archivio
+BEGIN
+    INSERT INTO somme_archivio_operatori SELECT NEW.operatore, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM somme_archivio_operatori WHERE operatore IS NEW.operatore);
+    UPDATE somme_archivio_operatori SET scontrini = scontrini + NEW.scontrini,
+        centesimi = centesimi + NEW.centesimi
     WHERE operatore IS NEW.operatore;
 END;

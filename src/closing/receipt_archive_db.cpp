@@ -85,7 +85,7 @@ std::int64_t TotaliArchivio::media() const {
 TotaliArchivio totaliArchivio(db::Database& db, const FiltroArchivio& filtro) {
     const Condizione c = condizione(filtro);
     if (filtro.giornale == Giornale::Chiusure && db::sommeTenute(db, "somme_archivio", "venmo") &&
-        db::haTabella(db, "somme_archivio_operatori")) {
+        db::sommeTenute(db, "somme_archivio_operatori", "somme_archivio")) {
         // Without a day, the sums of every day by operator: one row an
         // operator, however many days the archive holds.
         std::string sql = "SELECT coalesce(sum(scontrini), 0), coalesce(sum(centesimi), 0) FROM ";

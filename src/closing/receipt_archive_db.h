@@ -24,9 +24,10 @@
 //
 // The count and the sum of the listed receipts are exact cents from the
 // stored totals. For the journal of earlier closings, which grows without
-// end, they come from the tables somme_archivio (by day and operator) and
-// somme_archivio_operatori (by operator, every day), which the triggers of
-// the schema keep with every write to venmo; a database made
+// end, they come from the tables somme_archivio (by day and operator), which
+// the triggers of the schema keep with every write to venmo, and
+// somme_archivio_operatori (by operator, every day), moved by triggers with
+// it; a database made
 // before that table (or without any of its triggers) still works: the sums
 // are then read from venmo itself. Every function throws db::Errore when the
 // database fails.
