@@ -1,5 +1,6 @@
 #include "catalogue/article_sales_db.h"
 
+#include "catalogue/articles_db.h"
 #include "catalogue/journal_takings.h"
 #include "core/db/database.h"
 
@@ -17,10 +18,8 @@ IncassiArticoli incassiArticoli(db::Database& db, const QDate& dal, const QDate&
     IncassiArticoli incassi;
     for (auto it = righe.incasso.cbegin(); it != righe.incasso.cend(); ++it) {
         const QString& codice = it.key();
-        if (codice.isEmpty() ||
-            db.valore("SELECT 1 FROM codean WHERE eanare = ?", {codice}).isNull()) {
+        if (codice.isEmpty() || !articoloEsiste(db, codice))
             continue;
-        }
         const std::int64_t quantita = righe.quantita.value(codice);
         incassi.incasso.insert(codice, it.value());
         incassi.quantita.insert(codice, quantita);

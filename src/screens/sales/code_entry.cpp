@@ -26,7 +26,6 @@ const QString msgPuntiInsufficienti =
 const QString msgRegaloSenzaTessera =
     QStringLiteral("ATTENZIONE!!! Non puoi inserire un articolo da regalo senza una tessera ...");
 
-constexpr int tastoInvio = 13;
 
 } // namespace
 

@@ -40,12 +40,9 @@ namespace {
 
 using printing::GenereCassetto;
 
-const QString msgScontrinoAperto =
-    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
 const QString msgDescrizioneVuota =
     QStringLiteral("ATTENZIONE!!! Inserire la descrizione del prelievo...");
 
-constexpr int tastoInvio = 13;
 constexpr int tastoEsc = 27;
 
 // What each mode is: its key, its right, the label of its lines, its document.

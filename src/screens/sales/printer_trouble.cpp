@@ -38,8 +38,6 @@ namespace orvella {
 
 namespace {
 
-const QString msgScontrinoAperto =
-    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
 
 const QString consiglioSblocco = QStringLiteral(
     "La stampante può avere lo scontrino ancora aperto: usare prima \"Risolvi problema\" di "

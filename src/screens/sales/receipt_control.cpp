@@ -39,8 +39,6 @@ namespace {
 // Grid column of a line's bns (the fixed column, then the query's columns).
 constexpr int colonnaBns = 9;
 
-const QString msgScontrinoAperto =
-    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
 
 } // namespace
 

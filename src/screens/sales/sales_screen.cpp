@@ -18,9 +18,6 @@ namespace orvella {
 
 namespace {
 
-const QString msgScontrinoAperto =
-    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
-constexpr int tastoInvio = 13;
 
 const QString msgScontrinoSospeso =
     QStringLiteral("ATTENZIONE!!! C'è uno scontrino sospeso. Chiudere prima il conto...");

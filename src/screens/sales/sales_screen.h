@@ -90,6 +90,12 @@
 
 namespace orvella {
 
+// What the sales screen's files share: the refusal of a key that needs the
+// receipt closed, and the Enter key's code.
+inline const QString msgScontrinoAperto =
+    QStringLiteral("ATTENZIONE!!! Scontrino aperto. Chiudere prima il conto...");
+constexpr int tastoInvio = 13;
+
 class ven02c : public forms::Form {
     Q_OBJECT
 public:
