@@ -48,19 +48,21 @@ RigaMovimento componiRiga(const records::DatiRigaCorrente& corrente, const Conte
 
 int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga) {
     db::Transazione transazione(*db);
-    const db::Valore ultima =
-        db->valore("SELECT max(bns) FROM movimenti WHERE bnumer = ? AND bannoc = ?",
-                   {riga.bnumer, riga.bannoc});
-    riga.bns = ultima.isNull() ? 1 : static_cast<int>(ultima.intero()) + 1;
-    if (!ultima.isNull()) {
-        db::Query prima(*db,
-                        "SELECT bdator, progressivo FROM movimenti WHERE bnumer = ? AND bannoc = ?"
-                        " ORDER BY bns LIMIT 1",
-                        {riga.bnumer, riga.bannoc});
+    // The receipt's first line gives its day and daily number; its last, the
+    // next line's number. No line yet: the first.
+    riga.bns = 1;
+    {
+        db::Query prima(
+            *db,
+            "SELECT bdator, progressivo, (SELECT max(bns) FROM movimenti WHERE bnumer = ?1"
+            " AND bannoc = ?2) FROM movimenti WHERE bnumer = ?1 AND bannoc = ?2"
+            " ORDER BY bns LIMIT 1",
+            {riga.bnumer, riga.bannoc});
         if (prima.next()) {
             if (const QDate giorno = prima.valore(0).data(); giorno.isValid())
                 riga.bdator = giorno;
             riga.progressivo = static_cast<int>(prima.valore(1).intero());
+            riga.bns = static_cast<int>(prima.valore(2).intero()) + 1;
         }
     }
 
