@@ -91,17 +91,20 @@ cli03::cli03() : SchermoElenco(dichiarazione()) {
     };
 }
 
+void cli03::preparaElenco() {
+    const QString filtro = records::SelezioneCorrente.filtroStato.testo();
+    if (!filtro.isEmpty()) {
+        // The opening filter, read by the load's one refresh: the first
+        // search drops it.
+        StatoElenco.sqlWhere = QStringLiteral(" WHERE stato = ? ");
+        StatoElenco.parametri = {filtro};
+    }
+}
+
 void cli03::caricato() {
     for (auto& segno : records::SelezioneCorrente.chiamante)
         segno = " ";
     records::SelezioneCorrente.chiamante[3] = "S";
-    const QString filtro = records::SelezioneCorrente.filtroStato.testo();
-    if (!filtro.isEmpty()) {
-        // The opening filter: the first search drops it.
-        StatoElenco.sqlWhere = QStringLiteral(" WHERE stato = ? ");
-        StatoElenco.parametri = {filtro};
-        aggiornaElenco();
-    }
 }
 
 void cli03::Form_Unload(bool& cancel) {

@@ -31,6 +31,7 @@ protected:
     void mostraDettaglio(forms::Form* ritorno) override;
     void cancella(const db::Valore& chiave) override;
     void tastoAltro(const TastoElenco& tasto) override;
+    void preparaElenco() override;
     void caricato() override;
     void vistaMostrata() override;
     void rigaMancata() override;
