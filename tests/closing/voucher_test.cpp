@@ -78,7 +78,7 @@ TEST_F(CodiciNove, ArticlesWhoseCodeBeginsWithNineAreOrdinarySalesAndStayInTheCa
     ModalHelper nessunDialogo;
     digita(s, "9771234567003");
     ASSERT_EQ(righe().size(), 1u);
-    EXPECT_EQ(righe()[0].at("tiporecord").intero(), records::TipoRecord::rigaArticolo);
+    EXPECT_EQ(rigaScontrino(0).at("tiporecord").intero(), records::TipoRecord::rigaArticolo);
 }
 
 TEST_F(CodiciNove, OnlyAVoucherIsRedeemedAndTakenOutOfTheCatalogue) {

@@ -9,12 +9,14 @@
 #include "platform/system/termination.h"
 #include "sales_fixture.h"
 #include "screens/shell/program_end.h"
+#include "support/modal_helper.h"
 #include "support/standin_programs.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace orvella::test {
 namespace {
@@ -43,6 +45,11 @@ TEST(FineFiglio, DISABLED_VendeEAttende) {
         std::printf("PRONTO\n");
         std::fflush(stdout);
     });
+    // The box or the dialog it waits in stays open until the signal ends
+    // the program.
+    std::optional<testing::ModalHelper> dialogo;
+    if (attesa != QLatin1String("schermo"))
+        dialogo.emplace(60000).leave();
     if (attesa == QLatin1String("messaggio")) {
         s.uscita->click(); // "Scontrino aperto": a message box waits for OK
     } else if (attesa == QLatin1String("autorizzazione")) {

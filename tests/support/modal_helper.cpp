@@ -37,7 +37,66 @@ void click(QWidget* dialog, QAbstractButton* key, const QString& what) {
     key->click();
 }
 
+// The helpers alive now: while there is one, the watchdog leaves every
+// dialog to it.
+int liveHelpers = 0;
+
+// A window being shown modal: a dialog.
+bool isDialog(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::Show || !watched->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    return w->isWindow() && w->isModal();
+}
+
+void closeDialog(QWidget* dialog) {
+    if (auto* form = qobject_cast<forms::Form*>(dialog); form && form->unload())
+        return;
+    dialog->hide();
+}
+
+std::string textsOf(QWidget* dialog) {
+    return describe(dialog).texts.join(" | ").toStdString();
+}
+
+class DialogWatchdog : public QObject {
+public:
+    explicit DialogWatchdog(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (liveHelpers == 0 && isDialog(watched, e)) {
+            // Inside the dialog's own loop, once it runs.
+            QTimer::singleShot(
+                0, this, [dialog = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
+                    if (!dialog || !dialog->isVisible() || !dialog->isModal())
+                        return;
+                    ADD_FAILURE() << "unexpected dialog " << dialog->objectName().toStdString()
+                                  << " \"" << textsOf(dialog)
+                                  << "\" (no ModalHelper expects it): closed";
+                    closeDialog(dialog);
+                });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
 } // namespace
+
+const DialogSeen& DialogsSeen::at(qsizetype i) const {
+    if (i >= 0 && i < size())
+        return QList<DialogSeen>::at(i);
+    if (i < 0)
+        ADD_FAILURE() << "no dialog was seen";
+    else
+        ADD_FAILURE() << "dialog " << i + 1 << " was not seen (" << size() << " seen)";
+    static const DialogSeen none;
+    return none;
+}
+
+void installDialogWatchdog() {
+    new DialogWatchdog(qApp);
+}
 
 DialogSeen describe(QWidget* dialog) {
     DialogSeen d{dialog->objectName(), dialog->windowTitle(), {}, {}};
@@ -51,9 +110,11 @@ DialogSeen describe(QWidget* dialog) {
 
 ModalHelper::ModalHelper(int timeoutMs) : timeoutMs_(timeoutMs) {
     qApp->installEventFilter(this);
+    ++liveHelpers;
 }
 
 ModalHelper::~ModalHelper() {
+    --liveHelpers;
     qApp->removeEventFilter(this);
     verify();
 }
@@ -104,10 +165,14 @@ ModalHelper& ModalHelper::hideIt() {
     return then([](QWidget* dialog) { dialog->hide(); });
 }
 
+ModalHelper& ModalHelper::leave() {
+    return then([](QWidget*) {});
+}
+
 bool ModalHelper::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+    if (isDialog(watched, e)) {
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && w->isModal() && !handled_.contains(w)) {
+        if (!handled_.contains(w)) {
             handled_.append(w);
             // Inside the dialog's own loop, once it runs.
             QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(w)] { handle(dialog); });
@@ -125,7 +190,7 @@ void ModalHelper::handle(QPointer<QWidget> dialog) {
     if (steps_.empty()) {
         ADD_FAILURE() << "unexpected dialog \"" << seen_.last().texts.join(" | ").toStdString()
                       << "\"";
-        forceClose(dialog);
+        closeDialog(dialog);
         return;
     }
     auto step = std::move(steps_.front());
@@ -133,17 +198,10 @@ void ModalHelper::handle(QPointer<QWidget> dialog) {
     step(dialog);
     QTimer::singleShot(timeoutMs_, this, [this, dialog] {
         if (dialog && dialog->isVisible() && dialog->isModal()) {
-            ADD_FAILURE() << "dialog \"" << describe(dialog).texts.join(" | ").toStdString()
-                          << "\" still open after its step";
-            forceClose(dialog);
+            ADD_FAILURE() << "dialog \"" << textsOf(dialog) << "\" still open after its step";
+            closeDialog(dialog);
         }
     });
-}
-
-void ModalHelper::forceClose(QWidget* dialog) {
-    if (auto* form = qobject_cast<forms::Form*>(dialog); form && form->unload())
-        return;
-    dialog->hide();
 }
 
 } // namespace orvella::testing

@@ -1,8 +1,10 @@
 // The main of every test program: a QApplication on the offscreen platform
-// (screens are real widgets), then GoogleTest.
+// (screens are real widgets), the watchdog of unexpected dialogs, then
+// GoogleTest.
 
 #include "platform/system/clock.h"
 #include "screens/shared/error_report.h"
+#include "support/modal_helper.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     orvella::installaSegnalazioneErrori();
+    orvella::testing::installDialogWatchdog();
     return RUN_ALL_TESTS();
 }

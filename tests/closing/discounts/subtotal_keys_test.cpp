@@ -38,7 +38,7 @@ TEST_F(ScontiTotale, APercentFollowsTheSalesOfTheReceiptUntilItIsTakenBack) {
 
     s.Command2->click(); // back to the home panel, selling on
     scrivi(s, articolo(3, 1000));
-    EXPECT_EQ(righe()[3].at("totrig").centesimi(), -200);
+    EXPECT_EQ(rigaScontrino(3).at("totrig").centesimi(), -200);
     EXPECT_EQ(s.totcow->text(), "36,00");
     nessunDialogo.reset();
     cancellaRiga(s, 5); // the sale of 10,00 again
@@ -300,7 +300,7 @@ TEST_F(ScontiTotale, ACardOnAReceiptWithTheKeysPercentRecomputesThatLine) {
     controllaRighe({vendita(1, 3000), scontoPercTotale("5,00", -300)});
     EXPECT_FALSE(s.scontoPerc2->isEnabled());
     scrivi(s, articolo(2, 1000));
-    EXPECT_EQ(righe()[1].at("totrig").centesimi(), -400);
+    EXPECT_EQ(rigaScontrino(1).at("totrig").centesimi(), -400);
 }
 
 TEST_F(ScontiTotale, AnOfferLineIsInTheSubtotalAndTakesNoArticleDiscount) {

@@ -88,13 +88,13 @@ TEST_F(Tessera, OnAnEmptyReceiptTheLineOpensItAndGrowsWithTheSales) {
     ModalHelper nessunDialogo;
     digita(s, bianchi);
     ASSERT_EQ(righe().size(), 1u);
-    confronta(righe()[0], scontoCliente(0));
+    confronta(rigaScontrino(0), scontoCliente(0));
     EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
     digita(s, QStringLiteral("8001234000141")); // VINO ROSSO 6,50
-    confronta(righe()[0], scontoCliente(-33));
+    confronta(rigaScontrino(0), scontoCliente(-33));
     digita(s, verdi); // half a per cent is a discount too
     ASSERT_EQ(righe().size(), 2u);
-    confronta(righe()[0], scontoCliente(-3));
+    confronta(rigaScontrino(0), scontoCliente(-3));
 }
 
 TEST_F(Tessera, TheLastClosedReceiptOnViewIsNeverChanged) {
@@ -104,7 +104,7 @@ TEST_F(Tessera, TheLastClosedReceiptOnViewIsNeverChanged) {
     s.inCorso.vistaUltimo = true;
     s.associaTessera(bianchi);
     ASSERT_EQ(righe().size(), 1u);
-    EXPECT_TRUE(righe()[0].at("tessera").isNull());
+    EXPECT_TRUE(rigaScontrino(0).at("tessera").isNull());
     EXPECT_TRUE(s.scontoPerc2->isEnabled());
     EXPECT_TRUE(s.caption().endsWith(" - Cliente: BIANCHI LUCIA"));
 }

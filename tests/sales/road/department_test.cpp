@@ -100,8 +100,8 @@ TEST_F(Reparti, ThePluKeysPageThroughTheDepartmentsArticles) {
     s.eanw->setText(QStringLiteral("3X"));
     s.plu[2].click();
     ASSERT_EQ(righe().size(), 1u);
-    confronta(righe()[0], {records::TipoRecord::rigaArticolo, "0000000000093",
-                           "APERITIVO DELLA CASA", 3, 400, 1200});
+    confronta(rigaScontrino(0), {records::TipoRecord::rigaArticolo, "0000000000093",
+                                 "APERITIVO DELLA CASA", 3, 400, 1200});
     s.plu[15].click(); // no article: nothing
     EXPECT_EQ(righe().size(), 1u);
 
@@ -184,8 +184,8 @@ TEST_F(Reparti, ThePageKeysFindTheNextPageWithDepartments) {
     s.eanw->setText(QStringLiteral("100"));
     s.rep[2].click();
     ASSERT_EQ(righe().size(), 1u);
-    EXPECT_EQ(righe()[0].at("descrizione").testo(), "TABACCHI");
-    EXPECT_EQ(righe()[0].at("codrep").intero(), 8);
+    EXPECT_EQ(rigaScontrino(0).at("descrizione").testo(), "TABACCHI");
+    EXPECT_EQ(rigaScontrino(0).at("codrep").intero(), 8);
     s.avw->click();
     EXPECT_EQ(s.paginaReparti, 0);
     EXPECT_EQ(tasti(s).captions.value(5), "EDICOLA");

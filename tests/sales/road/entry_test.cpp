@@ -87,7 +87,7 @@ TEST_F(Inserimento, TheKeypadAndInvio) {
     s.eanw->setText(QStringLiteral("3X00000017"));
     s.ci->click();
     ASSERT_EQ(righe().size(), 1u);
-    confronta(righe()[0],
+    confronta(rigaScontrino(0),
               {records::TipoRecord::rigaArticolo, "0000000000017", "CAFFE' ESPRESSO", 3, 110, 330});
     EXPECT_EQ(s.eanw->text(), "");
     // Invio on an empty box: nothing.
@@ -226,8 +226,8 @@ TEST_F(Inserimento, GiftsNeedACardWithPointsForEveryPiece) {
         digita(s, QStringLiteral("3X") + tazza);
     }
     ASSERT_EQ(righe().size(), 1u);
-    confronta(righe()[0], {records::TipoRecord::rigaArticolo, "0000000000918",
-                           "REGALO TAZZA DA CAFFE'", 3, 0, 0});
+    confronta(rigaScontrino(0), {records::TipoRecord::rigaArticolo, "0000000000918",
+                                 "REGALO TAZZA DA CAFFE'", 3, 0, 0});
     EXPECT_EQ(s.inCorso.puntiRegalo, 300) << "100 points for each of the 3 pieces";
     {
         ToneRecorder toni;
@@ -270,7 +270,7 @@ TEST_F(Inserimento, ArticlesAddedAfterTheScreenOpenedAreSoldAtOnce) {
         ModalHelper nessunDialogo;
         digita(s, QStringLiteral("1111111111111"));
         ASSERT_EQ(righe().size(), 1u);
-        EXPECT_EQ(righe()[0].at("descrizione").testo(), "NUOVO");
+        EXPECT_EQ(rigaScontrino(0).at("descrizione").testo(), "NUOVO");
         EXPECT_EQ(records::RigaCorrente.eanPrecedente, "1111111111111") << "kept for RIPETI ULTIMO";
     }
     // One without a description is still refused.

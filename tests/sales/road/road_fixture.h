@@ -37,6 +37,15 @@ protected:
         return leggiRighe(*database(), "bnumer = ? AND bannoc = ?",
                           {records::ScontrinoCorrente.bnumer, records::ImpostazioniCassa.bannoc});
     }
+    // Line `i` (from 0) of the open receipt. A receipt without it fails the
+    // test and gives an empty line, whose fields throw when read.
+    Riga rigaScontrino(std::size_t i) const {
+        auto r = righe();
+        if (i < r.size())
+            return std::move(r[i]);
+        ADD_FAILURE() << "the receipt has " << r.size() << " lines, not " << i + 1;
+        return {};
+    }
     // A field of the demo catalogue.
     db::Valore campoArticolo(const QString& eanare, const char* campo) const {
         return database()->valore(std::string("SELECT ") + campo + " FROM codean WHERE eanare = ?",

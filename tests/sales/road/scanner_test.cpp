@@ -90,7 +90,7 @@ TEST_F(Scanner, AQuantityTypedBeforeTheScanStaysInFront) {
     s.eanw->setText(QStringLiteral("3X"));
     scansiona(s, "8001234000011\r");
     ASSERT_EQ(righe().size(), 1u);
-    EXPECT_EQ(righe()[0].at("quantita").reale(), 3);
+    EXPECT_EQ(rigaScontrino(0).at("quantita").reale(), 3);
 }
 
 TEST_F(Scanner, WithTheCardFrameOpenTheReadSearchesForTheCard) {

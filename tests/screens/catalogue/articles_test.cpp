@@ -150,7 +150,8 @@ TEST_F(ArticoliTest, TypedPatternCharactersAreFoundLiterallyOrNotAtAll) {
         if (trovati.isEmpty()) {
             EXPECT_EQ(premi(r.Command1, {"OK"}),
                       QStringList({"ATTENZIONE!!! Nessun articolo trovato..."}));
-            EXPECT_TRUE(r.isVisible()) << "the search stays with its criteria";
+            ASSERT_TRUE(forms::formCaricato<lis01>() && r.isVisible())
+                << "the search stays with its criteria";
             EXPECT_EQ(r.ricew->text(), testo);
             r.unload();
             continue;
@@ -254,7 +255,9 @@ TEST_F(ArticoliTest, ANewArticleIsCheckedPaddedAndNeverWrittenOverAnOther) {
         d.przpuw->setText(c.prezzo);
         d.DBCombo6->setBoundText(c.reparto);
         EXPECT_EQ(premi(d.Command1, {"OK"}), QStringList({c.messaggio}));
-        EXPECT_TRUE(d.isVisible()) << "the screen stays with what was typed";
+        // A save let through unloads the screen: nothing of it is read then.
+        ASSERT_TRUE(forms::formCaricato<art15>() && d.isVisible())
+            << "the screen stays with what was typed";
         EXPECT_EQ(d.desarw->text(), c.descrizione);
     }
     EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE eanare = '0000000000555'"), "0");

@@ -166,7 +166,7 @@ TEST_F(IvaTest, ANewRateIsCheckedSavedAndTheListComesBackAfresh) {
         d.descw->setText(r.descrizione);
         d.percw->setText(r.percento);
         EXPECT_EQ(premi(d.Command1, {"OK"}), QStringList({r.messaggio})) << r.codice.toStdString();
-        EXPECT_TRUE(d.isVisible());
+        ASSERT_TRUE(forms::formCaricato<iva02>() && d.isVisible()) << r.codice.toStdString();
     }
     EXPECT_EQ(valore("SELECT dscaliquo FROM aliquote WHERE codali = '22'"), "IVA 22% ORDINARIA")
         << "an existing rate is never written over";

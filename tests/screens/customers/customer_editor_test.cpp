@@ -99,7 +99,7 @@ TEST_F(EditorClienti, ANewCustomerIsCheckedInOrderAndSavedActive) {
         EXPECT_EQ(premi(e.Command1, {r.tessera.isEmpty() ? "No" : "OK"}),
                   QStringList({r.messaggio}))
             << r.messaggio.toStdString();
-        EXPECT_TRUE(e.isVisible());
+        ASSERT_TRUE(forms::formCaricato<cli01>() && e.isVisible()) << r.messaggio.toStdString();
         EXPECT_EQ(e.cognomew->text(), r.cognome) << "the boxes stay as typed";
     }
     EXPECT_EQ(valore("SELECT count(*) FROM clienti"), "3");
@@ -187,7 +187,8 @@ TEST_F(EditorClienti, WithoutTheRightNothingIsSavedAndARefusedWriteChangesNothin
     ASSERT_EQ(detti.size(), 1);
     EXPECT_TRUE(detti[0].startsWith("ATTENZIONE!!! Errore nell'archivio"))
         << detti[0].toStdString();
-    EXPECT_TRUE(e.isVisible()) << "the editor stays open with what was typed";
+    ASSERT_TRUE(forms::formCaricato<cli01>() && e.isVisible())
+        << "the editor stays open with what was typed";
     EXPECT_EQ(e.cognomew->text(), "BIANCHINI");
     EXPECT_EQ(campo("clienti", "codcliente", 2, "cognome"), "BIANCHI");
 }

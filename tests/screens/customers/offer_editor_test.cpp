@@ -126,12 +126,13 @@ TEST_F(EditorOfferte, ANewOfferOpensAsDesignedIsCheckedInOrderAndSaved) {
         ASSERT_EQ(testi(d), QStringList({r.messaggio})) << r.campo << " " << r.testo.toStdString();
         EXPECT_EQ(d.seen()[0].title, "ORVELLA");
         EXPECT_EQ(QApplication::focusWidget(), r.fuoco) << r.campo;
-        EXPECT_TRUE(e.isVisible());
+        ASSERT_TRUE(forms::formCaricato<off02>() && e.isVisible()) << r.campo;
     }
     e.h2w->setText("20:00");
     e.przw->setText("2,00");
     EXPECT_EQ(premi(e.Command1, {"No"}), QStringList({procedere}));
-    EXPECT_TRUE(e.isVisible()) << "No leaves it open and writes nothing";
+    ASSERT_TRUE(forms::formCaricato<off02>() && e.isVisible())
+        << "No leaves it open and writes nothing";
     EXPECT_EQ(valore("SELECT count(*) FROM offerte"), "0");
 
     EXPECT_EQ(premi(e.Command1, {"Yes", "OK"}), QStringList({procedere, riuscita}));

@@ -61,7 +61,7 @@ TEST_F(SchedaOperatoreTest, ANewOperatorIsCheckedBoxByBoxAndSavedWithItsPassword
         d.passwordw->setText(r.password);
         EXPECT_EQ(premi(d.Command1, {"Yes", "OK"}), QStringList({conferma, r.messaggio}))
             << r.codice << "|" << r.nome << "|" << r.password;
-        EXPECT_TRUE(forms::formCaricato<ope02>()) << "the screen stays open";
+        ASSERT_TRUE(forms::formCaricato<ope02>()) << "the screen stays open";
         EXPECT_EQ(QApplication::focusWidget(), r.casella) << r.messaggio.toStdString();
     }
     EXPECT_EQ(valore("SELECT dsccommesso FROM commessi WHERE codcommesso = 2"), "CASSIERE");

@@ -2,15 +2,20 @@
 // variants, lies wholly inside its window and its frame and overlaps no other
 // key drawn in the same frame: a key cut at an edge or covered by another
 // cannot be read or pressed as it should. A screen added to the tool is
-// checked here without a line of its own.
+// checked here without a line of its own. The dialogs the tool draws (the
+// message box, the authorisation) are opened and closed by the tool itself;
+// any other dialog, such as the message of a screen that could not read its
+// data, fails the test at once with its text.
 
 #include "capture.h"
+#include "support/modal_helper.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace orvella {
 namespace {
@@ -78,6 +83,9 @@ TEST(Disposizione, EveryKeyOfEveryDrawnScreenIsWhollyInsideItsFrameAndAlone) {
         const QStringList varianti = e.variants.isEmpty() ? QStringList{QString()} : e.variants;
         for (const QString& v : varianti) {
             corrente = e.name + (v.isEmpty() ? QString() : QStringLiteral(" ") + v);
+            std::optional<testing::ModalHelper> dialogo;
+            if (e.name == QLatin1String("frmMsgBox") || e.name == QLatin1String("autorizza01"))
+                dialogo.emplace().leave(); // the dialog drawn, which the tool closes
             const int viste = finestre;
             EXPECT_TRUE(e.draw(v, uscita.filePath(QStringLiteral("schermo.png"))))
                 << corrente.toStdString();

@@ -132,7 +132,7 @@ TEST_F(ImpostazioniTest, ConfermaRefusesWhatItCannotStoreAndStoresNothing) {
         s.axon->click();
         c.prepara(s);
         EXPECT_EQ(premi(s.Command2, {"OK"}), QStringList{QString::fromUtf8(c.messaggio)});
-        EXPECT_TRUE(s.isVisible()) << "the screen stays, as it was";
+        ASSERT_TRUE(forms::formCaricato<ute01>() && s.isVisible()) << "the screen stays, as it was";
         EXPECT_FALSE(forms::formCaricato<main>());
         EXPECT_EQ(valore("SELECT dscutente || nomedbrete || tipoporta FROM utenti"), prima);
         s.Command6->click(); // ANNULLA

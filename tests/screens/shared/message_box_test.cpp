@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace orvella {
@@ -246,6 +247,38 @@ TEST(MessageBox, AMessageAskedWhileABoxIsOpenGetsABoxOfItsOwn) {
     EXPECT_EQ(inner, vbYes);
     ASSERT_EQ(dialogs.seen().size(), 2);
     EXPECT_EQ(dialogs.seen()[1].texts, QStringList{"Il secondo"});
+}
+
+// The tests' own guard: a box that no test expects fails the running test
+// at once, with its text, and is closed as its Close command closes it, so
+// that the test goes on to its end instead of waiting for a key.
+TEST(MessageBox, ABoxNoTestExpectsFailsAtOnceWithItsTextAndIsClosed) {
+    static int answer = 0;
+    EXPECT_NONFATAL_FAILURE(answer = show("Nessuno lo aspetta", vbYesNo),
+                            "unexpected dialog frmMsgBox \"Nessuno lo aspetta\"");
+    EXPECT_EQ(answer, vbNo) << "the last key's code, as the Close command gives";
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalHelper noDialog;
+            answer = show("Neppure questo", vbOKCancel);
+        },
+        "unexpected dialog \"Neppure questo\"");
+    EXPECT_EQ(answer, vbCancel);
+}
+
+TEST(MessageBox, ADialogThatNeverShowedReadsAsAFailureNeverPastTheEnd) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalHelper dialogs;
+            EXPECT_TRUE(dialogs.seen()[0].texts.isEmpty());
+        },
+        "dialog 1 was not seen (0 seen)");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalHelper dialogs;
+            EXPECT_TRUE(dialogs.seen().last().keys.isEmpty());
+        },
+        "no dialog was seen");
 }
 
 } // namespace

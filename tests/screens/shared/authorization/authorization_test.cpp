@@ -56,6 +56,8 @@ protected:
     // Types `testo` on a physical keyboard, presses CONFERMA and expects the
     // "Password errata..." message, answered with OK.
     static void sbaglia(ModalHelper& dialoghi, QWidget* w, const QString& testo) {
+        // A try let through has closed the dialog: nothing of it is touched then.
+        ASSERT_TRUE(forms::formCaricato<autorizza01>()) << "the dialog has gone";
         autorizza01& d = dialogo(w);
         d.Text1->clear();
         QTest::keyClicks(d.Text1, testo);
