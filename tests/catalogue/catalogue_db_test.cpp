@@ -110,6 +110,37 @@ TEST_F(CatalogoDbTest, TakingsAreExactCentsByDepartmentAndIgnoreUnknownCodes) {
     EXPECT_EQ(catalogue::mediaReparto(100, 0), std::nullopt);
 }
 
+// A department that articles carry stays: one article is enough, the
+// articles of another department do not count, and the outcome tells how
+// many carry it.
+TEST_F(CatalogoDbTest, ADepartmentIsDeletedOnlyWhenNoArticleCarriesIt) {
+    using Esito = catalogue::Cancellazione::Esito;
+    struct Caso {
+        int articoli;
+        Esito esito;
+    };
+    db_->exec("INSERT INTO reparti (reparto, descrizione) VALUES (21, 'ALTRO')");
+    db_->exec("INSERT INTO codean (eanare, desart, codrep) VALUES ('0000000002199', 'ALTRO', 21)");
+    for (const Caso& c :
+         {Caso{0, Esito::Cancellata}, Caso{1, Esito::InUso}, Caso{2, Esito::InUso}}) {
+        SCOPED_TRACE(c.articoli);
+        db_->exec("INSERT INTO reparti (reparto, descrizione) VALUES (20, 'PROVA')");
+        for (int i = 0; i < c.articoli; ++i)
+            db_->exec("INSERT INTO codean (eanare, desart, codrep) VALUES (?, 'PROVA', 20)",
+                      {QStringLiteral("00000000020%1").arg(i, 2, 10, QChar(u'0'))});
+        const catalogue::Cancellazione esito = catalogue::cancellaReparto(*db_, 20);
+        EXPECT_EQ(esito.esito, c.esito);
+        EXPECT_EQ(esito.articoli, c.articoli);
+        EXPECT_EQ(db_->valore("SELECT count(*) FROM reparti WHERE reparto = 20").intero(),
+                  c.esito == Esito::Cancellata ? 0 : 1);
+        EXPECT_EQ(db_->valore("SELECT count(*) FROM codean WHERE codrep = 20").intero(), c.articoli)
+            << "no article is touched";
+        db_->exec("DELETE FROM codean WHERE codrep = 20");
+        db_->exec("DELETE FROM reparti WHERE reparto = 20");
+    }
+    EXPECT_EQ(catalogue::cancellaReparto(*db_, 20).esito, Esito::NonTrovata);
+}
+
 TEST_F(CatalogoDbTest, TheDaysLinesAreFoundByAnIndexRange) {
     for (const char* tabella : {"movimenti", "venmo"}) {
         db::Query piano(*db_,
