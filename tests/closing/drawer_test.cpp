@@ -129,6 +129,13 @@ protected:
             .saldo();
     }
 
+    // The pending lines of receipt `bnumer`.
+    std::int64_t pendenti(int bnumer) const {
+        return db_
+            ->valore("SELECT count(*) FROM movimenti WHERE bnumer = ? AND bflag3 = 'P'", {bnumer})
+            .intero();
+    }
+
     TestPrinter stampante_;
     std::shared_ptr<db::Database> db_;
 };
@@ -584,6 +591,55 @@ TEST_F(DocumentiDiCassa, ApriCassettoOpensTheDrawerOfTypesOneAndThree) {
     EXPECT_TRUE(dialoghi.seen().value(2).texts.value(0).startsWith(
         QStringLiteral("ATTENZIONE!!! Il cassetto non è stato aperto: ")))
         << dialoghi.seen().value(2).texts.value(0).toStdString();
+}
+
+// The end of a document is one transaction: when the database refuses its
+// last write (the till record's receipt state), the lines it had marked
+// closed are open again, nothing is printed and the document stays open, its
+// mode on; once the database takes writes again, the same key ends it once.
+TEST_F(DocumentiDiCassa, ALastWriteRefusedLeavesTheDocumentWhollyOpen) {
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::xonxoff;
+    ven02c& s = apri();
+    s.mostraFunzioni();
+    const int numero = records::ScontrinoCorrente.bnumer;
+    {
+        ModalHelper nessunDialogo;
+        s.versamento->click();
+        importo(s, QStringLiteral("2550"));
+        importo(s, QStringLiteral("10,5"));
+    }
+    ASSERT_EQ(righeComeTesto(*db_, numero), "20:2550 20:1050");
+    // The lines can be marked; the till record's state "C" cannot be saved.
+    db_->exec("CREATE TRIGGER guasto BEFORE UPDATE OF statoscontrino ON utenti"
+              " WHEN NEW.statoscontrino = 'C' BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+    {
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        s.versamento->click();
+        dialoghi.verify();
+        EXPECT_TRUE(dialoghi.seen().value(0).texts.value(0).startsWith(
+            QStringLiteral("ATTENZIONE!!! Errore nell'archivio")))
+            << dialoghi.seen().value(0).texts.value(0).toStdString();
+    }
+    EXPECT_EQ(pendenti(numero), 2) << "no line of the document is closed";
+    EXPECT_EQ(db_->valore("SELECT statoscontrino FROM utenti WHERE codutente = 1").testo(), "A");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero);
+    EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::versamento) << "the mode stays on";
+    EXPECT_TRUE(s.versamento->isLatched());
+
+    // Mended, the same key ends it: closed and printed once.
+    db_->exec("DROP TRIGGER guasto");
+    {
+        ModalHelper nessunDialogo;
+        s.versamento->click();
+    }
+    ASSERT_TRUE(stampante_.attendiByte(17));
+    EXPECT_EQ(stampante_.ricevuti(), "10M2550H1T1050H1T=") << "one document, printed once";
+    EXPECT_EQ(pendenti(numero), 0);
+    EXPECT_EQ(righeComeTesto(*db_, numero), "20:2550 20:1050");
+    EXPECT_EQ(db_->valore("SELECT statoscontrino FROM utenti WHERE codutente = 1").testo(), "C");
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero + 1);
+    EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::nessuno);
 }
 
 TEST_F(DocumentiDiCassa, ADocumentLeftOpenComesBackAsThatDocument) {
