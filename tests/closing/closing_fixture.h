@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QProcess>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 
 namespace orvella::test {
@@ -42,6 +43,18 @@ inline void rigaGiornale(db::Database& db, int bnumer, int tipo, const QString& 
     r.operatore = 2;
     r.progressivo = bnumer;
     sales::appendiRiga(db::Database::apri(db.percorso()), r);
+}
+
+// Another program's writes to the database at `percorso` (the sqlite3 tool,
+// the fiscal closing): `sql` run on a plain connection of its own.
+inline void scriveAltroProgramma(const QString& percorso, const char* sql) {
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &altro), SQLITE_OK);
+    char* errore = nullptr;
+    EXPECT_EQ(sqlite3_exec(altro, sql, nullptr, nullptr, &errore), SQLITE_OK)
+        << (errore ? errore : "");
+    sqlite3_free(errore);
+    sqlite3_close(altro);
 }
 
 // The lines of a receipt as "<kind>:<cents>" joined by blanks, in line order.
@@ -129,8 +142,7 @@ inline void attendiSegno(QProcess& figlio, QByteArray& uscita, const char* segno
 
 // The sales screen as the next start shows it after a kill, opened by
 // `apri`: a receipt left marked "not yet printed" is told, by its number.
-template <class Apri>
-ven02c& apriDopoUccisione(db::Database& db, Apri apri) {
+template <class Apri> ven02c& apriDopoUccisione(db::Database& db, Apri apri) {
     const auto segnato = printing::leggiStatoStampa(db, 1).daStampare;
     if (!segnato)
         return apri();

@@ -125,14 +125,6 @@ TEST_F(TotaliDiCassa, TheKeptSumsFollowEveryWriteOfThisAndOfOtherPrograms) {
     EXPECT_EQ(calcolati().contanti, 777);
 }
 
-// Another program's write: the sqlite3 tool, say.
-void scriveAltroProgramma(const QString& percorso, const char* sql) {
-    sqlite3* altro = nullptr;
-    ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &altro), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(altro, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(altro);
-}
-
 TEST_F(TotaliDiCassa, NoRecomputationReadsTheJournalNotEvenAfterAnotherProgramsWrite) {
     constexpr int righe = 3000;
     {
