@@ -33,7 +33,8 @@ ImpostazioniAggiornamento leggiImpostazioni() {
             system::valoreConf(QStringLiteral("aggiornamento/utente")),
             system::valoreConf(QStringLiteral("aggiornamento/password")),
             system::valoreConf(QStringLiteral("aggiornamento/cartella")),
-            system::valoreConf(QStringLiteral("aggiornamento/chiave_pubblica"))};
+            system::valoreConf(QStringLiteral("aggiornamento/chiave_pubblica")),
+            system::valoreConf(QStringLiteral("aggiornamento/certificati_ca"))};
 }
 
 QString testoFase(FaseAggiornamento fase) {
@@ -81,6 +82,7 @@ EsitoAggiornamento scaricaAggiornamento(const ImpostazioniAggiornamento& imposta
     client.impostaHost(impostazioni.server);
     client.impostaUtente(impostazioni.utente);
     client.impostaPassword(impostazioni.password);
+    client.impostaCertificati(impostazioni.certificati);
     client.impostaTempi(tempi.connessione, tempi.trasferimento);
     if (!client.connetti()) {
         return esito;

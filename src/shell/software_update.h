@@ -35,6 +35,7 @@ struct ImpostazioniAggiornamento {
     QString password; // its password (a secret)
     QString cartella; // the folder on the server that holds the archive
     QString chiavePubblica;
+    QString certificati; // the PEM file of the server's certificate authority; empty: the system's
 
     // The four settings of the connection are all there.
     bool complete() const;

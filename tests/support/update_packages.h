@@ -48,6 +48,7 @@ public:
     bool pronto() const { return server_->pronto(); }
     QString errore() const { return server_->errore(); }
     QString host() const { return server_->host(); }
+    QString certificati() const { return server_->certificati(); }
 
     // Puts `archivio` there, with `firma` beside it (none when empty).
     void pubblica(const QByteArray& archivio, const QByteArray& firma);

@@ -110,6 +110,7 @@ protected:
         system::scriviConf("aggiornamento/password", ServerAggiornamenti::password);
         system::scriviConf("aggiornamento/cartella", cartella);
         system::scriviConf("aggiornamento/chiave_pubblica", pub->chiavi.pubblica());
+        system::scriviConf("aggiornamento/certificati_ca", pub->server.certificati());
     }
 
     // The archives menu over the home screen, then aggSW over it.

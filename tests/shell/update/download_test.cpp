@@ -32,8 +32,12 @@ protected:
     }
 
     shell::ImpostazioniAggiornamento impostazioni() const {
-        return {pub->server.host(), ServerAggiornamenti::utente, ServerAggiornamenti::password,
-                ServerAggiornamenti::cartella, pub->chiavi.pubblica()};
+        return {pub->server.host(),
+                ServerAggiornamenti::utente,
+                ServerAggiornamenti::password,
+                ServerAggiornamenti::cartella,
+                pub->chiavi.pubblica(),
+                pub->server.certificati()};
     }
 
     shell::EsitoAggiornamento scarica(const shell::ImpostazioniAggiornamento& i,
