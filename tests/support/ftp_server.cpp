@@ -11,14 +11,14 @@ const char* const python = "/usr/bin/python3";
 
 // Prints the port once the server listens, then serves until stopped.
 const char* const programma = R"(
-import logging, sys, warnings
+import logging, os, sys, warnings
 warnings.simplefilter("ignore")
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler, TLS_DTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 logging.basicConfig(level=logging.CRITICAL)
-(radice, utente, password, limite, tls, certificato, chiave, inonda, ritardo,
- registro) = sys.argv[1:11]
+(radice, utente, password, limite, tls, certificato, chiave, inonda, inondato, ritardo,
+ registro) = sys.argv[1:12]
 limite, inonda, ritardo = int(limite), int(inonda), int(ritardo) / 1000.0
 autorizzazioni = DummyAuthorizer()
 autorizzazioni.add_user(utente, password, radice, perm="elr")
@@ -50,12 +50,14 @@ class Gestore(base):
             self.ioloop.call_later(ritardo, super().pre_process_command, line, cmd, arg)
         else:
             super().pre_process_command(line, cmd, arg)
+    def inonda(self, path):
+        return inonda > 0 and inondato in ("", os.path.basename(path))
     def ftp_SIZE(self, path):
-        if inonda <= 0:
+        if not self.inonda(path):
             return super().ftp_SIZE(path)
         self.respond("502 SIZE not implemented.")
     def ftp_RETR(self, file):
-        if inonda <= 0:
+        if not self.inonda(file):
             return super().ftp_RETR(file)
         self.push_dtp_data(Zeri(inonda), isproducer=True, cmd="RETR")
         return file
@@ -96,7 +98,8 @@ FtpServer::FtpServer(const QString& radice, const QString& utente, const QString
                   {QStringLiteral("-c"), QString::fromLatin1(programma), radice, utente, password,
                    QString::number(opzioni.limiteLettura), opzioni.tls ? "1" : "0",
                    certificati.certificato(), certificati.chiave(), QString::number(opzioni.inonda),
-                   QString::number(opzioni.ritardoMs), registro_.filePath("comandi")});
+                   opzioni.inondato, QString::number(opzioni.ritardoMs),
+                   registro_.filePath("comandi")});
     const QDeadlineTimer scadenza(15000);
     while (!server_.canReadLine() && server_.state() != QProcess::NotRunning &&
            !scadenza.hasExpired()) {

@@ -26,7 +26,10 @@ struct OpzioniFtp {
     int limiteLettura = 0; // bytes per second of every download; 0: no limit
     bool tls = true;       // false: AUTH is refused, only plain FTP
     const CertificatiProva* certificati = nullptr; // default CertificatiProva::prova()
-    qint64 inonda = 0; // > 0: every download sends that many bytes, whatever the file
+    // > 0: a download sends that many bytes, whatever the file, and SIZE
+    // tells nothing; of `inondato` only, or of every file when it is empty.
+    qint64 inonda = 0;
+    QString inondato;
     int ritardoMs = 0; // each answer comes that late
 };
 
