@@ -20,9 +20,9 @@
 //                (refused when anyone but its owner may read it)
 //
 // The maker's tool also writes orvella.zip.sig, the 64 bytes of a detached
-// signature over the whole archive, which tills before version 1.1.0 check
-// (and which accepts any release ever signed): this version reads only the
-// statement.
+// signature over the whole archive: tills before version 1.1.0 check only
+// that, and so take any release ever signed. From 1.1.0 a till reads the
+// statement alone.
 //
 // The till only verifies; the maker's tool (orvella-firma) makes the key pair
 // and signs.
