@@ -132,9 +132,11 @@ TEST_F(UpdateDownload, EachFailureStopsAtItsStepWithItsReason) {
         EXPECT_EQ(esito.fase, caso.fase);
         EXPECT_EQ(fasi.last(), caso.fase);
         EXPECT_TRUE(esito.motivo.contains(caso.motivo)) << esito.motivo.toStdString();
-        for (const QString& segreto : segreti(caso.impostazioni))
-            if (!segreto.isEmpty())
+        for (const QString& segreto : segreti(caso.impostazioni)) {
+            if (!segreto.isEmpty()) {
                 EXPECT_FALSE(esito.motivo.contains(segreto)) << esito.motivo.toStdString();
+            }
+        }
         EXPECT_TRUE(fileLocali().isEmpty());
     }
     EXPECT_TRUE(chiaro.comandi().filter(ServerAggiornamenti::password).isEmpty())

@@ -301,8 +301,9 @@ TEST(UpdateScript, AKillAtAnyMomentLeavesOneWholeSetAndARunAgainCompletesOrRolls
             ASSERT_TRUE(versione == "1.0" || versione == (giro.guasto ? "2.0 guasto" : "2.0"))
                 << versione.toStdString() << ": " << inst.voci().join(' ').toStdString();
             (versione == "1.0" ? vecchi : nuovi)++;
-            if (versione == "1.0" || !giro.guasto)
+            if (versione == "1.0" || !giro.guasto) {
                 EXPECT_TRUE(inst.siAvvia());
+            }
 
             const int esito = inst.esegui(giro.attesa);
             const QString log = inst.registro();
