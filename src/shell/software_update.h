@@ -1,23 +1,30 @@
 #pragma once
 // The software update's transfer and check, the work behind aggSW's CONFERMA:
 //
-//   1. connect to the update server with the account of orvella.conf;
+//   1. connect to the update server with the account of orvella.conf, over
+//      TLS only, the server's certificate checked (platform/ftp/ftp_client.h);
 //   2. change to the update folder;
-//   3. download orvella.zip into the installation folder, then its
-//      signature orvella.zip.sig beside it;
-//   4. accept the archive only when the signature is the maker's (the key
-//      aggiornamento/chiave_pubblica) and the archive is a plain set of
+//   3. with room on disk for the largest update, download the release
+//      statement orvella.zip.rilascio (shell/update_signature.h) into the
+//      installation folder and accept it only when it is the maker's (the key
+//      aggiornamento/chiave_pubblica), for the till program, of a version
+//      newer than the one running;
+//   4. download orvella.zip beside it, at most the archive bound, and accept
+//      it only when its SHA-256 is the statement's and it is a plain set of
 //      program files (shell/update_archive.h); both are checked on the bytes
 //      read once, and the fingerprint handed to the script is theirs, so the
 //      script unpacks nothing else.
-// A failure stops at its step, the one whose text the screen shows; a
-// download that fails the check leaves neither the archive nor the signature
+// The whole try is held to one time limit, so that the till is not kept from
+// its sales by a server that trickles. A failure stops at its step, the one
+// whose text the screen shows, with the precise reason for the log; a
+// download that fails the check leaves neither the archive nor the statement
 // on disk. The connection is closed at the end of each try.
 //
 // The settings never leave this code: no text, log or error of the update
 // carries the server, the account, the password, the folder or the key.
 
 #include "shell/update_archive.h"
+#include "shell/version.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,6 +42,7 @@ struct ImpostazioniAggiornamento {
     QString password; // its password (a secret)
     QString cartella; // the folder on the server that holds the archive
     QString chiavePubblica;
+    QString certificati; // the PEM file of the server's certificate authority; empty: the system's
 
     // The four settings of the connection are all there.
     bool complete() const;
@@ -49,28 +57,37 @@ QString testoFase(FaseAggiornamento fase);
 QString testoFallimento(FaseAggiornamento fase);
 
 struct TempiAggiornamento {
-    std::chrono::milliseconds connessione{15000};    // to connect, and each answer
-    std::chrono::milliseconds trasferimento{600000}; // each whole transfer
+    std::chrono::milliseconds connessione{15000}; // to connect, and each answer
+    std::chrono::milliseconds totale{180000};     // the whole try
 };
 
 struct EsitoAggiornamento {
     bool riuscito = false;
     FaseAggiornamento fase = FaseAggiornamento::Connessione; // where it stopped
+    QString motivo;      // why it stopped, for the log (names no setting)
     QByteArray impronta; // SHA-256 (hex) of the accepted archive
+    QString versione;    // the accepted release's version
 };
 
-// The names of the archive and of its signature, in the update folder and in
+// The names of the archive and of its statement, in the update folder and in
 // the installation folder alike.
 inline const QString nomeArchivio = QStringLiteral("orvella.zip");
-inline const QString nomeFirma = QStringLiteral("orvella.zip.sig");
+inline const QString nomeRilascio = QStringLiteral("orvella.zip.rilascio");
+
+// The free space the installation folder must have before a download: the
+// archive at its bound, the script's copy of it, the set it unpacks, and a
+// reserve for the database.
+qint64 spazioNecessario(const LimitiArchivio& limiti);
 
 // Steps 1 to 4, waiting for each; `avanzamento` is told each step as it
-// begins. Runs on any thread.
+// begins. `versioneInUso` is the version a release must be newer than.
+// Runs on any thread.
 EsitoAggiornamento scaricaAggiornamento(const ImpostazioniAggiornamento& impostazioni,
                                         const QString& dirCassa,
                                         const std::function<void(FaseAggiornamento)>& avanzamento,
                                         const TempiAggiornamento& tempi = {},
-                                        const LimitiArchivio& limiti = {});
+                                        const LimitiArchivio& limiti = {},
+                                        const QString& versioneInUso = versioneProgramma());
 
 // The same on a thread of its own, so that the screen goes on: `fase` and
 // `terminato` arrive through the event loop of the thread that made this

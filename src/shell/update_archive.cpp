@@ -19,6 +19,7 @@ constexpr quint32 tipoFile = 0100000;
 constexpr quint32 tipoCartella = 0040000;
 constexpr quint32 maschera = 0170000;
 constexpr quint32 eseguibileProprietario = 0100;
+constexpr quint16 campoNomeUnicode = 0x7075; // Info-ZIP's Unicode Path extra field
 
 // Little-endian fields of the mapped archive, every read checked against its
 // end.
@@ -121,6 +122,17 @@ QString controllaNome(const QByteArray& nome) {
     return {};
 }
 
+// Whether the extra fields at `da` carry another name for the entry, which
+// an unzipper may take in place of the one checked here.
+bool haNomeUnicode(const Byte& b, qint64 da, qint64 lunghezza) {
+    for (qint64 p = da; p + 4 <= da + lunghezza; p += 4 + b.u16(p + 2)) {
+        if (b.u16(p) == campoNomeUnicode) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString controllaTipo(const Voce& v) {
     const QString nome = QString::fromLatin1(v.nome);
     const quint32 tipo = v.modo & maschera;
@@ -150,14 +162,20 @@ QString leggiVoce(const Byte& b, qint64& p, Voce& v) {
     v.compressa = b.u32(p + 20);
     v.estesa = b.u32(p + 24);
     const quint16 lunghezzaNome = b.u16(p + 28);
-    const qint64 resto = qint64(lunghezzaNome) + b.u16(p + 30) + b.u16(p + 32);
+    const quint16 lunghezzaExtra = b.u16(p + 30);
+    const qint64 resto = qint64(lunghezzaNome) + lunghezzaExtra + b.u16(p + 32);
     v.modo = b.u32(p + 38) >> 16;
     v.posizione = b.u32(p + 42);
     if (!b.entro(p + lunghezzaCentrale, resto)) {
         return QStringLiteral("indice dell'archivio danneggiato");
     }
     v.nome = b.testo(p + lunghezzaCentrale, lunghezzaNome);
+    const bool altroNome = haNomeUnicode(b, p + lunghezzaCentrale + lunghezzaNome, lunghezzaExtra);
     p += lunghezzaCentrale + resto;
+    if (altroNome) {
+        return QStringLiteral("voce con un secondo nome (Unicode): %1")
+            .arg(QString::fromLatin1(v.nome));
+    }
     if (v.compressa == 0xFFFFFFFF || v.estesa == 0xFFFFFFFF || v.posizione == 0xFFFFFFFF) {
         return QStringLiteral("archivio zip64");
     }
@@ -182,11 +200,16 @@ QString controllaIntestazione(const Byte& b, const Fine& fine, Voce& v) {
         return QStringLiteral("voce danneggiata: %1").arg(QString::fromLatin1(v.nome));
     }
     const qint64 lunghezzaNome = b.u16(p + 26);
-    v.inizioDati = p + lunghezzaLocale + lunghezzaNome + b.u16(p + 28);
-    if (!b.entro(p + lunghezzaLocale, lunghezzaNome) ||
+    const qint64 lunghezzaExtra = b.u16(p + 28);
+    v.inizioDati = p + lunghezzaLocale + lunghezzaNome + lunghezzaExtra;
+    if (!b.entro(p + lunghezzaLocale, lunghezzaNome + lunghezzaExtra) ||
         b.testo(p + lunghezzaLocale, lunghezzaNome) != v.nome || b.u16(p + 8) != v.metodo ||
         (b.u16(p + 6) & 0x41)) {
         return QStringLiteral("intestazione incoerente: %1").arg(QString::fromLatin1(v.nome));
+    }
+    if (haNomeUnicode(b, p + lunghezzaLocale + lunghezzaNome, lunghezzaExtra)) {
+        return QStringLiteral("voce con un secondo nome (Unicode): %1")
+            .arg(QString::fromLatin1(v.nome));
     }
     if (v.inizioDati + v.compressa > fine.inizio) {
         return QStringLiteral("voce danneggiata: %1").arg(QString::fromLatin1(v.nome));

@@ -11,7 +11,8 @@
 //     "..", nothing absolute (a leading '/'), no '\', no drive;
 //   - every entry is a file or a folder: no symbolic link, device or pipe;
 //     each name stands once, and each entry's own header names it as the
-//     directory of the archive does;
+//     directory of the archive does; no entry carries a second name (a
+//     Unicode Path extra field) that an unzipper could take in its place;
 //   - its entries unpack, counted by actually inflating them (what their
 //     headers declare is not trusted), to at most `Limiti::byte` bytes in all
 //     and at most `Limiti::voci` entries, each with the size and the CRC that

@@ -1,6 +1,7 @@
 #include "shell/update_script.h"
 
 #include "platform/process/processes.h"
+#include "shell/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +41,27 @@ bool scriviScript(const QString& dirCassa, QString& errore) {
 }
 
 bool avviaScript(const QString& dirCassa, const QString& unita, const QByteArray& impronta,
-                 qint64 pid, QString& errore) {
+                 const QString& versione, qint64 pid, QString& errore) {
     const QString cartella = QDir::cleanPath(QDir(dirCassa).absolutePath());
     return process::avvia(QStringLiteral("/bin/sh"),
                           {QDir(cartella).filePath(nomeScript), QString::number(pid), cartella,
-                           QDir(unita).absolutePath(), QString::fromLatin1(impronta)},
+                           QDir(unita).absolutePath(), QString::fromLatin1(impronta), versione,
+                           versioneProgramma(), QString::number(attesaAvvio)},
                           cartella, &errore);
+}
+
+std::optional<AvvisoRipristino> prendiAvvisoRipristino(const QString& dirCassa) {
+    QFile file(QDir(dirCassa).filePath(nomeAvviso));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QStringList parti = QString::fromLatin1(file.read(128)).trimmed().split(QLatin1Char(' '));
+    file.close();
+    file.remove();
+    if (parti.size() != 2 || !versioneValida(parti[0]) || !versioneValida(parti[1])) {
+        return std::nullopt;
+    }
+    return AvvisoRipristino{parti[0], parti[1]};
 }
 
 } // namespace orvella::shell

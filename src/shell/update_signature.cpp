@@ -1,5 +1,7 @@
 #include "shell/update_signature.h"
 
+#include "shell/version.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <array>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvella::shell {
@@ -49,6 +52,14 @@ bool leggiSegreta(const QString& fileChiave, ChiaveSegreta& chiave, QString& err
         errore = QStringLiteral("impossibile leggere %1: %2").arg(fileChiave, file.errorString());
         return false;
     }
+    // A secret key that others may read is no longer the maker's alone.
+    struct stat stato {};
+    if (::fstat(file.handle(), &stato) != 0 || (stato.st_mode & 077) != 0) {
+        errore = QStringLiteral("%1 è leggibile da altri utenti (chmod 600 %1 e una chiave nuova, "
+                                "se altri l'hanno letta)")
+                     .arg(fileChiave);
+        return false;
+    }
     QByteArray testo = file.read(4096);
     const bool letta = daEsadecimale(testo.trimmed(), chiave.byte.data(), chiave.byte.size());
     sodium_memzero(testo.data(), size_t(testo.size()));
@@ -65,7 +76,90 @@ QString pubblicaDi(const ChiaveSegreta& chiave) {
     return esadecimale(pubblica, sizeof pubblica);
 }
 
+const QByteArray intestazioneRilascio = "orvella-rilascio 1";
+
+bool esadecimaleMinuscolo(const QByteArray& testo) {
+    return std::all_of(testo.begin(), testo.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool nomeProgrammaValido(const QByteArray& nome) {
+    return !nome.isEmpty() && nome.size() <= 32 &&
+           std::all_of(nome.begin(), nome.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                      c == '-';
+           });
+}
+
+bool scriviIntero(const QString& percorso, const QByteArray& dati, QString& errore) {
+    QSaveFile uscita(percorso);
+    if (!uscita.open(QIODevice::WriteOnly) || uscita.write(dati) != dati.size() ||
+        !uscita.commit()) {
+        errore = QStringLiteral("impossibile scrivere %1: %2").arg(percorso, uscita.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray firmaDi(const QByteArray& dati, const ChiaveSegreta& chiave) {
+    QByteArray firma(crypto_sign_BYTES, '\0');
+    crypto_sign_detached(reinterpret_cast<unsigned char*>(firma.data()), nullptr,
+                         reinterpret_cast<const unsigned char*>(dati.constData()),
+                         static_cast<unsigned long long>(dati.size()), chiave.byte.data());
+    return firma;
+}
+
 } // namespace
+
+QByteArray testoRilascio(const Rilascio& rilascio) {
+    return intestazioneRilascio + "\nprogramma " + rilascio.programma.toLatin1() + "\nversione " +
+           rilascio.versione.toLatin1() + "\nsha256 " + rilascio.sha256 + "\n";
+}
+
+bool leggiRilascio(const QByteArray& contenuto, const QString& chiavePubblica, Rilascio& rilascio,
+                   QString& motivo) {
+    const QString malformato = QStringLiteral("dichiarazione del rilascio non valida");
+    if (contenuto.size() > dimensioneMassimaRilascio || !contenuto.endsWith('\n')) {
+        motivo = malformato;
+        return false;
+    }
+    // The signature is the last line; what it signs is every line before.
+    const QByteArray corpo = contenuto.chopped(1);
+    const qsizetype ultima = corpo.lastIndexOf('\n') + 1;
+    const QByteArray firmati = contenuto.left(ultima);
+    const QByteArray rigaFirma = corpo.mid(ultima);
+    const QByteArray firmaHex = rigaFirma.mid(6).toLower();
+    if (firmati.isEmpty() || !rigaFirma.startsWith("firma ") ||
+        firmaHex.size() != 2 * crypto_sign_BYTES || !esadecimaleMinuscolo(firmaHex)) {
+        motivo = malformato;
+        return false;
+    }
+    const QByteArray firma = QByteArray::fromHex(firmaHex);
+    if (chiavePubblicaDaTesto(chiavePubblica).isEmpty()) {
+        motivo = QStringLiteral("chiave pubblica del produttore non impostata o non valida");
+        return false;
+    }
+    if (!firmaValida(firmati, firma, chiavePubblica)) {
+        motivo = QStringLiteral("firma del rilascio non valida");
+        return false;
+    }
+    const QList<QByteArray> righe = firmati.chopped(1).split('\n');
+    const auto campo = [&](int i, const QByteArray& nome) {
+        return righe.size() == 4 && righe[i].startsWith(nome + ' ') ? righe[i].mid(nome.size() + 1)
+                                                                    : QByteArray();
+    };
+    const QByteArray programma = campo(1, "programma");
+    const QByteArray versione = campo(2, "versione");
+    const QByteArray sha256 = campo(3, "sha256");
+    if (righe.value(0) != intestazioneRilascio || !nomeProgrammaValido(programma) ||
+        !versioneValida(QString::fromLatin1(versione)) || sha256.size() != 64 ||
+        !esadecimaleMinuscolo(sha256)) {
+        motivo = malformato;
+        return false;
+    }
+    rilascio = {QString::fromLatin1(programma), QString::fromLatin1(versione), sha256};
+    return true;
+}
 
 QByteArray chiavePubblicaDaTesto(const QString& testo) {
     QByteArray chiave(crypto_sign_PUBLICKEYBYTES, '\0');
@@ -133,7 +227,12 @@ bool leggiPubblica(const QString& fileChiave, QString& pubblica, QString& errore
     return true;
 }
 
-bool firmaArchivio(const QString& fileChiave, const QString& archivio, QString& errore) {
+bool firmaArchivio(const QString& fileChiave, const QString& archivio, const QString& versione,
+                   QByteArray& dichiarazione, QString& errore) {
+    if (!versioneValida(versione)) {
+        errore = QStringLiteral("versione non valida: %1").arg(versione);
+        return false;
+    }
     ChiaveSegreta chiave;
     if (!sodioPronto() || !leggiSegreta(fileChiave, chiave, errore)) {
         return false;
@@ -148,17 +247,13 @@ bool firmaArchivio(const QString& fileChiave, const QString& archivio, QString& 
         return false;
     }
     const QByteArray dati = file.readAll();
-    unsigned char firma[crypto_sign_BYTES];
-    crypto_sign_detached(firma, nullptr, reinterpret_cast<const unsigned char*>(dati.constData()),
-                         static_cast<unsigned long long>(dati.size()), chiave.byte.data());
-    QSaveFile uscita(archivio + QStringLiteral(".sig"));
-    if (!uscita.open(QIODevice::WriteOnly) ||
-        uscita.write(reinterpret_cast<const char*>(firma), sizeof firma) != sizeof firma ||
-        !uscita.commit()) {
-        errore = QStringLiteral("impossibile scrivere %1: %2")
-                     .arg(uscita.fileName(), uscita.errorString());
+    const QByteArray firmati = testoRilascio({programmaRilascio, versione, impronta(dati)});
+    if (!scriviIntero(archivio + QStringLiteral(".rilascio"),
+                      firmati + "firma " + firmaDi(firmati, chiave).toHex() + "\n", errore) ||
+        !scriviIntero(archivio + QStringLiteral(".sig"), firmaDi(dati, chiave), errore)) {
         return false;
     }
+    dichiarazione = firmati;
     return true;
 }
 

@@ -49,6 +49,16 @@ QByteArray creaZip(const QList<VoceZip>& voci) {
         const quint32 estesa = v.estesaDichiarata.value_or(quint32(v.dati.size()));
         const QByteArray nomeLocale = v.nomeLocale.value_or(v.nome);
         const quint32 posizione = quint32(archivio.size());
+        QByteArray extra;
+        if (v.nomeUnicode) {
+            u16(extra, 0x7075);
+            u16(extra, quint32(5 + v.nomeUnicode->size()));
+            extra.append(char(1));
+            u32(extra, quint32(crc32(crc32(0L, Z_NULL, 0),
+                                     reinterpret_cast<const Bytef*>(v.nome.constData()),
+                                     uInt(v.nome.size()))));
+            extra += *v.nomeUnicode;
+        }
 
         u32(archivio, 0x04034b50);
         u16(archivio, 20);
@@ -60,8 +70,9 @@ QByteArray creaZip(const QList<VoceZip>& voci) {
         u32(archivio, quint32(dati.size()));
         u32(archivio, estesa);
         u16(archivio, quint32(nomeLocale.size()));
-        u16(archivio, 0);
+        u16(archivio, quint32(extra.size()));
         archivio += nomeLocale;
+        archivio += extra;
         archivio += dati;
 
         u32(indice, 0x02014b50);
@@ -75,13 +86,14 @@ QByteArray creaZip(const QList<VoceZip>& voci) {
         u32(indice, quint32(dati.size()));
         u32(indice, estesa);
         u16(indice, quint32(v.nome.size()));
-        u16(indice, 0);
+        u16(indice, quint32(extra.size()));
         u16(indice, 0);
         u16(indice, 0);
         u16(indice, 0);
         u32(indice, v.modo << 16);
         u32(indice, posizione);
         indice += v.nome;
+        indice += extra;
     }
     const quint32 inizio = quint32(archivio.size());
     archivio += indice;

@@ -11,6 +11,7 @@
 #include "screens/shared/message_box.h"
 #include "screens/shell/home_screen.h"
 #include "screens/shell/till_panels.h"
+#include "screens/shell/update_screen.h"
 #include "shell/session.h"
 #include "shell/till.h"
 
@@ -125,6 +126,8 @@ void com02::Form_Load() {
 }
 
 void com02::Form_Activate() {
+    // An update undone by its script is told once, at the start after it.
+    avvisaRipristino(this);
     if (avvisoDatabase_.isEmpty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/forms/my_command_button.h"
 #include "platform/system/clock.h"
 #include "shell/till.h"
+#include "shell/version.h"
 
 namespace orvella {
 namespace {
@@ -62,7 +63,8 @@ PannelloCassa::PannelloCassa(QWidget* parent)
     oraw = etichetta(Frame2, "oraw", {120, 840, 2535, 495}, 15.75, true, Qt::AlignCenter);
 
     Label10 = etichetta(this, "Label10", {60, 7440, 2775, 375}, 8.25, false, Qt::AlignCenter);
-    Label10->setCaption(QStringLiteral("Marvosi - vers.1.0.1"));
+    // The version this program was built as, not a fixed one.
+    Label10->setCaption(QStringLiteral("Marvosi - vers.") + shell::versioneProgramma());
 }
 
 void PannelloCassa::mostraSocieta(const std::optional<shell::DatiSocieta>& societa) {

@@ -19,10 +19,25 @@ const char* const msgConferma = "Sei sicuro di voler procedere con l'aggiornamen
 // The script could not be written or started: nothing has been installed.
 const char* const msgScriptNonAvviato =
     "Impossibile avviare l'aggiornamento del programma. Riprovare più tardi.";
+// The previous set is back: the new program ended at once.
+const char* const msgRipristino =
+    "L'aggiornamento alla versione %1 non è riuscito: il programma nuovo non restava avviato. "
+    "È di nuovo in uso la versione %2.";
 const int altezzaLabel2 = 615;
 const int altezzaMassimaLabel2 = 1575; // down to just above the keys
 
 } // namespace
+
+void avvisaRipristino(QWidget* owner) {
+    const auto avviso = shell::prendiAvvisoRipristino(records::PercorsiCassa.dirCassa);
+    if (!avviso) {
+        return;
+    }
+    const QString testo = QString::fromUtf8(msgRipristino)
+                              .arg(avviso->versioneRifiutata, avviso->versioneRipristinata);
+    system::registra(QStringLiteral("aggiornamento: ") + testo);
+    ShowMsg(testo, vbOKOnly + vbExclamation, owner);
+}
 
 aggSW::aggSW() : Form(QStringLiteral("aggSW"), 11910, 8520) {
     forms::place(this, 45, 435);
@@ -127,21 +142,26 @@ void aggSW::inCorso(bool si) {
 void aggSW::terminato(const shell::EsitoAggiornamento& esito) {
     inCorso(false);
     if (!esito.riuscito) {
+        // The reason names no setting of the update.
+        system::registra(QStringLiteral("aggiornamento non eseguito: ") + esito.motivo);
         mostra(shell::testoFallimento(esito.fase));
         return;
     }
-    avviaScript(esito.impronta);
+    avviaScript(esito);
 }
 
-void aggSW::avviaScript(const QByteArray& impronta) {
+void aggSW::avviaScript(const shell::EsitoAggiornamento& esito) {
     QString errore; // names only the installation's own files; for the log
     if (!shell::scriviScript(records::PercorsiCassa.dirCassa, errore) ||
-        !shell::avviaScript(records::PercorsiCassa.dirCassa, records::PercorsiCassa.unita, impronta,
-                            QCoreApplication::applicationPid(), errore)) {
+        !shell::avviaScript(records::PercorsiCassa.dirCassa, records::PercorsiCassa.unita,
+                            esito.impronta, esito.versione, QCoreApplication::applicationPid(),
+                            errore)) {
         system::registra(QStringLiteral("aggiornamento: script non avviato: %1").arg(errore));
         mostra(QString::fromUtf8(msgScriptNonAvviato));
         return;
     }
+    system::registra(QStringLiteral("aggiornamento: scaricata la versione %1, %2 avviato")
+                         .arg(esito.versione, shell::nomeScript));
     // The last screen: the program ends, and the script goes on.
     unload();
 }

@@ -10,7 +10,12 @@
 // script installs the update and starts the till again. A failure: Label2
 // shows its text, the keys come back, and CONFERMA tries again from the
 // connection; ANNULLA then closes this last screen and the program ends.
-// ANNULLA before CONFERMA returns to the archives menu.
+// ANNULLA before CONFERMA returns to the archives menu. Why an update stopped
+// goes to the program's log.
+//
+// After an update whose new program did not stay up, the script puts the
+// previous set back and leaves a notice: avvisaRipristino, at the login
+// screen's first showing, tells the operator once.
 
 #include "platform/forms/form.h"
 #include "shell/software_update.h"
@@ -22,6 +27,11 @@ class Shape;
 } // namespace orvella::forms
 
 namespace orvella {
+
+// Tells the operator, over `owner`, that the last update was undone because
+// its program did not stay up, when the update script left that notice; the
+// notice goes once told.
+void avvisaRipristino(QWidget* owner);
 
 class aggSW : public forms::Form {
     Q_OBJECT
@@ -45,7 +55,7 @@ private:
     void mostra(const QString& testo);
     void inCorso(bool si);
     void terminato(const shell::EsitoAggiornamento& esito);
-    void avviaScript(const QByteArray& impronta);
+    void avviaScript(const shell::EsitoAggiornamento& esito);
 
     shell::Scaricamento ftp_;
 };

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,11 +48,12 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(server->pronto()) << server->errore().toStdString(); }
 
-    // The client as the update sets it up.
+    // The client as the update sets it up, trusting the tests' authority.
     void imposta(ftp::ClientFtp& client, const QString& parolaChiave = password) const {
         client.impostaHost(server->host());
         client.impostaUtente(utente);
         client.impostaPassword(parolaChiave);
+        client.impostaCertificati(server->certificati());
         client.impostaTempi(5s, 30s);
     }
 
@@ -94,7 +96,108 @@ TEST_F(FtpClient, AWrongPasswordIsRefusedWithoutShowingIt) {
     EXPECT_TRUE(client.ultimoErrore().contains("password non validi"))
         << client.ultimoErrore().toStdString();
     EXPECT_FALSE(client.ultimoErrore().contains(sbagliata));
+    EXPECT_EQ(client.ultimaCausa(), ftp::Causa::AccessoRifiutato);
     EXPECT_FALSE(client.cambiaCartella("download"));
+}
+
+// TLS or nothing: a server that refuses it, or whose certificate does not
+// verify, never gets the user name or the password.
+TEST_F(FtpClient, WithoutAVerifiedTlsSessionNoPasswordIsSent) {
+    test::FtpServer chiaro(remoto->path(), utente, password, test::OpzioniFtp{0, false});
+    ASSERT_TRUE(chiaro.pronto()) << chiaro.errore().toStdString();
+    test::FtpServer estraneo(remoto->path(), utente, password,
+                             test::OpzioniFtp{0, true, &test::CertificatiProva::estranei()});
+    ASSERT_TRUE(estraneo.pronto()) << estraneo.errore().toStdString();
+    QTemporaryDir vuota;
+    struct Caso {
+        const char* descrizione;
+        const test::FtpServer* server;
+        QString certificati;
+        ftp::Causa causa;
+    } casi[] = {
+        {"a server without TLS", &chiaro, server->certificati(), ftp::Causa::SenzaTls},
+        {"a certificate of another authority", &estraneo, server->certificati(),
+         ftp::Causa::CertificatoNonValido},
+        {"the system's authorities, which never signed it", server.get(), QString(),
+         ftp::Causa::CertificatoNonValido},
+        {"a file of authorities that is missing", server.get(), vuota.filePath("manca.pem"),
+         ftp::Causa::CertificatiIlleggibili},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        const int prima = caso.server->comandi().size();
+        ftp::ClientFtp client;
+        imposta(client);
+        client.impostaHost(caso.server->host());
+        client.impostaCertificati(caso.certificati);
+        EXPECT_FALSE(client.connetti());
+        EXPECT_FALSE(client.connesso());
+        EXPECT_EQ(client.ultimaCausa(), caso.causa) << client.ultimoErrore().toStdString();
+        const QStringList ricevuti = caso.server->comandi().mid(prima);
+        EXPECT_TRUE(ricevuti.filter("PASS").isEmpty()) << ricevuti.join('|').toStdString();
+        EXPECT_TRUE(ricevuti.filter(password).isEmpty()) << ricevuti.join('|').toStdString();
+        EXPECT_TRUE(ricevuti.filter("USER").isEmpty()) << ricevuti.join('|').toStdString();
+    }
+    EXPECT_TRUE(chiaro.comandi().contains("AUTH TLS")) << "the client asked for TLS first";
+
+    // The verified server gets them, inside TLS.
+    ftp::ClientFtp client;
+    imposta(client);
+    ASSERT_TRUE(client.connetti()) << client.ultimoErrore().toStdString();
+    const QStringList ricevuti = server->comandi();
+    ASSERT_FALSE(ricevuti.filter("PASS").isEmpty());
+    EXPECT_LT(ricevuti.indexOf("AUTH TLS"), ricevuti.indexOf(QRegularExpression("^PASS .*")));
+    EXPECT_TRUE(ricevuti.contains("PROT P")) << "the data go inside TLS too";
+}
+
+// A download brings at most the bytes it is given: a file of exactly that
+// size arrives, one byte more is refused, and a server that floods past the
+// size it announced is cut at the bound; neither leaves anything on disk.
+TEST_F(FtpClient, ADownloadStopsAtItsBound) {
+    const qint64 dimensione = archivio.size();
+    const QString destinazione = locale.filePath("orvella.zip");
+    {
+        ftp::ClientFtp client;
+        imposta(client);
+        ASSERT_TRUE(client.connetti());
+        ASSERT_TRUE(client.cambiaCartella("download"));
+        EXPECT_FALSE(client.scarica("orvella.zip", destinazione, dimensione - 1));
+        EXPECT_EQ(client.ultimaCausa(), ftp::Causa::OltreIlLimite)
+            << client.ultimoErrore().toStdString();
+        EXPECT_TRUE(fileLocali().isEmpty());
+        ASSERT_TRUE(client.scarica("orvella.zip", destinazione, dimensione))
+            << client.ultimoErrore().toStdString();
+        EXPECT_EQ(leggi(destinazione), archivio);
+        QFile::remove(destinazione);
+    }
+
+    const qint64 limite = 1024 * 1024;
+    test::OpzioniFtp opzioni;
+    opzioni.inonda = 64 * limite; // and no size announced
+    test::FtpServer inonda(remoto->path(), utente, password, opzioni);
+    ASSERT_TRUE(inonda.pronto()) << inonda.errore().toStdString();
+    ftp::ClientFtp client;
+    imposta(client);
+    client.impostaHost(inonda.host());
+    ASSERT_TRUE(client.connetti()) << client.ultimoErrore().toStdString();
+    ASSERT_TRUE(client.cambiaCartella("download"));
+    EXPECT_FALSE(client.scarica("orvella.zip", destinazione, limite));
+    EXPECT_EQ(client.ultimaCausa(), ftp::Causa::OltreIlLimite)
+        << client.ultimoErrore().toStdString();
+    EXPECT_TRUE(QDir(locale.path()).isEmpty()) << fileLocali().join(' ').toStdString();
+}
+
+// Every call ends by the end set: one begun after it fails at once.
+TEST_F(FtpClient, NoCallGoesPastTheEndSet) {
+    ftp::ClientFtp client;
+    imposta(client);
+    ASSERT_TRUE(client.connetti());
+    client.impostaFine(std::chrono::steady_clock::now() - 1ms);
+    EXPECT_FALSE(client.cambiaCartella("download"));
+    EXPECT_EQ(client.ultimaCausa(), ftp::Causa::TempoScaduto);
+    EXPECT_FALSE(client.scarica("orvella.zip", locale.filePath("orvella.zip")));
+    EXPECT_EQ(client.ultimaCausa(), ftp::Causa::TempoScaduto);
+    EXPECT_TRUE(fileLocali().isEmpty());
 }
 
 TEST_F(FtpClient, AMissingFolderFailsAndTheCurrentOneStays) {

@@ -14,6 +14,7 @@
 #include "screens/shell/home_screen.h"
 #include "screens/shell/login_screen.h"
 #include "screens/shell/till_panels.h"
+#include "shell/version.h"
 #include "screens_fixture.h"
 #include "support/log_reader.h"
 #include "support/standin_programs.h"
@@ -69,7 +70,7 @@ TEST_F(HomeTest, TheLoadReadsTheTillOpensItAndShowsItsState) {
     EXPECT_EQ(p.commessow->caption(), "CASSIERE");
     EXPECT_EQ(p.datw->caption(), "14/03/2026");
     EXPECT_EQ(p.oraw->caption(), "10.25.30");
-    EXPECT_EQ(p.Label10->caption(), "Marvosi - vers.1.0.1");
+    EXPECT_EQ(p.Label10->caption(), "Marvosi - vers." + shell::versioneProgramma());
 
     EXPECT_EQ(records::ImpostazioniCassa.codutente, 1);
     EXPECT_EQ(records::ImpostazioniCassa.nrcassa, 1);

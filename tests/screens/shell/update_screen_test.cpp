@@ -14,6 +14,7 @@
 #include "screens_fixture.h"
 #include "shell/update_script.h"
 #include "shell/update_signature.h"
+#include "shell/version.h"
 #include "support/log_reader.h"
 #include "support/loopback_socket.h"
 #include "support/update_packages.h"
@@ -110,6 +111,7 @@ protected:
         system::scriviConf("aggiornamento/password", ServerAggiornamenti::password);
         system::scriviConf("aggiornamento/cartella", cartella);
         system::scriviConf("aggiornamento/chiave_pubblica", pub->chiavi.pubblica());
+        system::scriviConf("aggiornamento/certificati_ca", pub->server.certificati());
     }
 
     // The archives menu over the home screen, then aggSW over it.
@@ -203,7 +205,7 @@ TEST_F(AggiornamentoTest, TheWholeRoadEndsInTheStartedScriptAndTheProgramsEnd) {
         casuali[i] = char((i * 7919) ^ (i >> 5));
     voci.append(VoceZip{"dati.bin", casuali, 0100644, false});
     const QByteArray grande = creaZip(voci);
-    lento.pubblica(grande, pub->chiavi.firma(grande));
+    lento.pubblica(grande, pub->chiavi.rilascio(grande));
     imposta(lento.host());
 
     aggSW& schermo = apri();
@@ -245,43 +247,63 @@ TEST_F(AggiornamentoTest, TheWholeRoadEndsInTheStartedScriptAndTheProgramsEnd) {
               QStringList({"/bin/sh", file("aggiorna.sh"),
                            QString::number(QCoreApplication::applicationPid()),
                            QDir::cleanPath(installazione_.dirCassa()), installazione_.cartella(),
-                           QString::fromLatin1(shell::impronta(grande))})
+                           QString::fromLatin1(shell::impronta(grande)), versioneSuccessiva(),
+                           shell::versioneProgramma(), QString::number(shell::attesaAvvio)})
                   .join(' '));
     EXPECT_TRUE(QFile::exists(file("orvella.zip")));
-    EXPECT_TRUE(QFile::exists(file("orvella.zip.sig")));
+    EXPECT_TRUE(QFile::exists(file("orvella.zip.rilascio")));
+    EXPECT_TRUE(testoRegistro().contains("aggiornamento: scaricata la versione " +
+                                         versioneSuccessiva() + ", aggiorna.sh avviato"))
+        << testoRegistro().toStdString();
     fermaScript();
 }
 
-TEST_F(AggiornamentoTest, EachFailureShowsItsTextAndCanBeTriedAgain) {
+TEST_F(AggiornamentoTest, EachFailureShowsItsTextLogsItsReasonAndCanBeTriedAgain) {
     const Presa spento(false);
+    ServerAggiornamenti chiaro(OpzioniFtp{0, false});
+    ASSERT_TRUE(chiaro.pronto()) << chiaro.errore().toStdString();
     aggSW& schermo = apri();
     QSignalSpy fine(&forms::Registry::get(), &forms::Registry::programEnding);
     struct Caso {
         const char* descrizione;
         std::function<void()> prepara;
         QString testo;
+        QString motivo; // in the log
     } casi[] = {
-        {"the server is down", [&] { imposta(spento.host()); }, connessioneFallita},
-        {"no settings", [&] { imposta(QString()); }, connessioneFallita},
-        {"the folder is missing", [&] { imposta(pub->server.host(), "altrove"); }, cartellaFallita},
+        {"the server is down", [&] { imposta(spento.host()); }, connessioneFallita,
+         "il server non risponde"},
+        {"a server without TLS", [&] { imposta(chiaro.host()); }, connessioneFallita,
+         "il server non offre una connessione sicura (TLS)"},
+        {"no settings", [&] { imposta(QString()); }, connessioneFallita,
+         "impostazioni dell'aggiornamento incomplete"},
+        {"the folder is missing", [&] { imposta(pub->server.host(), "altrove"); }, cartellaFallita,
+         "cartella dell'aggiornamento non trovata sul server"},
         {"the archive is missing",
          [&] {
              imposta(pub->server.host());
              pub->server.togliArchivio();
          },
-         downloadFallito},
-        {"the signature is missing", [&] { pub->server.pubblica(pub->archivio, {}); },
-         downloadFallito},
-        {"a signature of another key",
-         [&] { pub->server.pubblica(pub->archivio, pub->altre.firma(pub->archivio)); },
-         downloadFallito},
+         downloadFallito, "orvella.zip: file non trovato sul server"},
+        {"the statement is missing", [&] { pub->server.pubblica(pub->archivio, {}); },
+         downloadFallito, "orvella.zip.rilascio: file non trovato sul server"},
+        {"a statement of another key",
+         [&] { pub->server.pubblica(pub->archivio, pub->altre.rilascio(pub->archivio)); },
+         downloadFallito, "firma del rilascio non valida"},
         {"the archive altered after signing",
          [&] {
              QByteArray alterato = pub->archivio;
              alterato[20] = char(alterato[20] ^ 1);
-             pub->server.pubblica(alterato, pub->chiavi.firma(pub->archivio));
+             pub->server.pubblica(alterato, pub->chiavi.rilascio(pub->archivio));
          },
-         downloadFallito},
+         downloadFallito, "orvella.zip non è l'archivio del rilascio (SHA-256 diverso)"},
+        {"an older release",
+         [&] {
+             pub->server.pubblica(pub->archivio,
+                                  pub->chiavi.rilascio(pub->archivio, versionePrecedente()));
+         },
+         downloadFallito,
+         "la versione " + versionePrecedente() + " non è più recente di quella in uso " +
+             shell::versioneProgramma()},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.descrizione);
@@ -292,7 +314,9 @@ TEST_F(AggiornamentoTest, EachFailureShowsItsTextAndCanBeTriedAgain) {
         EXPECT_TRUE(schermo.Label2->isVisible());
         EXPECT_TRUE(schermo.Command1->isEnabled() && schermo.Command2->isEnabled());
         EXPECT_NE(schermo.cursor().shape(), Qt::WaitCursor);
-        EXPECT_FALSE(QFile::exists(file("orvella.zip.sig")));
+        EXPECT_TRUE(testoRegistro().contains("aggiornamento non eseguito: " + caso.motivo))
+            << testoRegistro().toStdString();
+        EXPECT_FALSE(QFile::exists(file("orvella.zip.rilascio")));
         EXPECT_FALSE(QFile::exists(file("aggiorna.sh"))) << "no script without an archive";
         EXPECT_TRUE(script().isEmpty());
     }
@@ -335,6 +359,28 @@ TEST_F(AggiornamentoTest, AScriptThatCannotBeWrittenStopsTheUpdate) {
     EXPECT_EQ(fine.count(), 0);
     EXPECT_TRUE(testoRegistro().contains("aggiornamento: script non avviato: "))
         << "the maintainer finds why in the log";
+}
+
+// After a script put the previous set back because the new program did not
+// stay up, the login screen tells the operator, once.
+TEST_F(AggiornamentoTest, AnUpdateUndoneIsToldAtTheNextStartOnce) {
+    ASSERT_TRUE(scriviFile(file("aggiorna.avviso"), "2.0 1.1.0\n"));
+    ModalHelper dialoghi;
+    dialoghi.press("OK");
+    com02& login = forms::schermo<com02>();
+    mostraAttivo(login);
+    dialoghi.verify();
+    ASSERT_EQ(dialoghi.seen().size(), 1);
+    const QString testo = "L'aggiornamento alla versione 2.0 non è riuscito: il programma nuovo "
+                          "non restava avviato. È di nuovo in uso la versione 1.1.0.";
+    EXPECT_EQ(dialoghi.seen()[0].texts.value(0), testo);
+    EXPECT_FALSE(QFile::exists(file("aggiorna.avviso"))) << "told once";
+    EXPECT_TRUE(testoRegistro().contains("aggiornamento: " + testo));
+
+    // A notice that is not one is dropped unseen.
+    ASSERT_TRUE(scriviFile(file("aggiorna.avviso"), "2.0 $(x)\n"));
+    avvisaRipristino(&login);
+    EXPECT_FALSE(QFile::exists(file("aggiorna.avviso")));
 }
 
 // Neither the screen, nor the program's output, nor a file the update writes,

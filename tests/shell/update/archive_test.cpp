@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace orvella::test {
@@ -73,6 +74,9 @@ TEST(UpdateArchive, RefusesNamesLinksAndEntriesThatAreNotPlainFiles) {
         {"a Windows path", creaZip(con(insieme, {"lib\\..\\x", "x"})), "carattere non ammesso"},
         {"a drive", creaZip(con(insieme, {"C:x", "x"})), "carattere non ammesso"},
         {"an empty part", creaZip(con(insieme, {"lib//x", "x"})), "nome non valido"},
+        {"a second name for unzip",
+         creaZip(con(insieme, {"nota.txt", "x", 0100644, true, {}, {}, QByteArray("orvella")})),
+         "secondo nome (Unicode): nota.txt"},
         {"a symbolic link", creaZip(con(insieme, {"passwd", "/etc/passwd", 0120777, false})),
          "collegamento simbolico"},
         {"the program as a link", creaZip({{"orvella", "/bin/sh", 0120777, false}, insieme[1]}),
@@ -154,6 +158,24 @@ TEST(UpdateArchive, AZipBombPastTheBoundIsRefused) {
     EXPECT_TRUE(controllaArchivio(creaZip(entro), limiti).valido());
     EXPECT_FALSE(controllaArchivio(QByteArray(9 * 1024 * 1024, '\0'), limiti).valido())
         << "a file larger than any archive within the bound is not even read";
+}
+
+// The bound on the archive file as the till sets it: one byte over is
+// refused before anything is read, one at the bound is read.
+TEST(UpdateArchive, TheTillsArchiveBoundHoldsToTheByte) {
+    const qint64 limite = qint64(512) * 1024 * 1024;
+    EXPECT_EQ(LimitiArchivio().archivio(), limite);
+    // Only the end of an archive is read before its directory says more: the
+    // rest of these bytes is never touched, so they cost no memory.
+    const auto archivio = [](qint64 dimensione) {
+        QByteArray dati(dimensione, Qt::Uninitialized);
+        std::memset(dati.data() + dimensione - 128 * 1024, 0, 128 * 1024);
+        return dati;
+    };
+    EXPECT_EQ(controllaArchivio(archivio(limite + 1)).motivo.toStdString(),
+              "archivio troppo grande");
+    EXPECT_EQ(controllaArchivio(archivio(limite)).motivo.toStdString(), "non è un archivio zip")
+        << "read, and refused for what it holds";
 }
 
 } // namespace
