@@ -132,8 +132,10 @@ TEST_F(Problemi, UnoScontrinoNonStampatoSiRistampaInteroSullaStampanteSeriale) {
         ASSERT_EQ(detti.size(), 1);
         controllaNonStampato(detti[0], numero);
         EXPECT_TRUE(detti[0].contains(c.causa)) << detti[0].toStdString();
-        EXPECT_EQ(printing::leggiStatoStampa(*db_, 1).daStampare,
-                  (printing::ScontrinoDaStampare{records::ImpostazioniCassa.bannoc, numero}));
+        EXPECT_EQ(
+            printing::leggiStatoStampa(*db_, 1).daStampare,
+            (std::vector<printing::DocumentoDaStampare>{
+                {.bannoc = records::ImpostazioniCassa.bannoc, .bnumer = numero, .fallito = true}}));
 
         // The printer works again.
         if (c.staccata)
@@ -144,10 +146,12 @@ TEST_F(Problemi, UnoScontrinoNonStampatoSiRistampaInteroSullaStampanteSeriale) {
         const auto visti = ristampaFiscale(s, {"Yes"});
         ASSERT_EQ(visti.size(), 1) << "the question only";
         EXPECT_EQ(visti[0].texts.join(u' '),
-                  "Sei sicuro di voler ristampare FISCALMENTE l'ultimo scontrino?");
+                  QStringLiteral("Sei sicuro di voler stampare lo scontrino numero %1, chiuso e "
+                                 "non ancora stampato?")
+                      .arg(numero));
         unoScontrinoIntero();
         prossimoScontrino(s, numero);
-        EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).daStampare) << "printed: mark gone";
+        EXPECT_TRUE(printing::leggiStatoStampa(*db_, 1).daStampare.empty()) << "printed: mark gone";
         chiudi();
         stampante_.svuota();
     }
@@ -180,7 +184,7 @@ TEST_F(Problemi, UnoScontrinoNonPresoDalDriverAxonSiRistampaConIlDriverRiavviato
     EXPECT_TRUE(preso.endsWith("5/1/5////\r\n") || preso.contains("\r\n5/")) << preso.toStdString();
     EXPECT_FALSE(preso.contains("5/1/0////")) << "the stale document is gone";
     prossimoScontrino(s, numero);
-    EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).daStampare);
+    EXPECT_TRUE(printing::leggiStatoStampa(*db_, 1).daStampare.empty());
     chiudi();
     printing::axon::terminaProcessi(installazione_->cartella(),
                                     {QString::fromLatin1(printing::axon::nomeDriver)});
