@@ -8,7 +8,6 @@
 // the driver has not taken is never removed from the command file; a restart
 // tells what waits, at the start and at the sales screen's load.
 
-#include "closing_fixture.h"
 #include "printing/axon/axon_driver.h"
 #include "printing/axon/axon_file.h"
 #include "printing/drawer_documents.h"
@@ -19,6 +18,7 @@
 #include "support/printer_stream.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
+#include "trouble_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -37,13 +37,6 @@ constexpr std::int64_t primo = 1200;  // receipt N
 constexpr std::int64_t secondo = 700; // receipt N + 1
 constexpr std::int64_t prelevato = 5000;
 
-QStringList testi(const ModalHelper& dialoghi) {
-    QStringList t;
-    for (const auto& d : dialoghi.seen())
-        t << d.texts.join(u' ');
-    return t;
-}
-
 QString segnalato(int bnumer) {
     return QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso e registrato, ma non è "
                           "ancora stato stampato. Per stamparlo usare GESTIONE PROBLEMI, Ristampa "
@@ -59,62 +52,8 @@ QList<qint64> totali(const QByteArray& flusso) {
     return t;
 }
 
-class NonStampati : public SalesTest {
+class NonStampati : public StampaInProva {
 protected:
-    void SetUp() override {
-        SalesTest::SetUp();
-        db_ = database();
-        db_->exec("UPDATE commessi SET ristampa_scontrino = 1, prelievo = 1 WHERE codcommesso = 2");
-        records::PercorsiCassa.unita = installazione_->cartella();
-        ASSERT_TRUE(stampante_.pronta()) << stampante_.errore().toStdString();
-        stampante_.installaComePorta(2);
-        // Port 5 has no device: a printer unplugged.
-        system::scriviConf(QStringLiteral("serial/COM5"),
-                           installazione_->cartella() + QStringLiteral("/staccata"));
-        QDir().mkpath(installazione_->dirCassa() + QStringLiteral("axon"));
-    }
-
-    ven02c& apriCon(const char* tipo, int porta = 2) {
-        ven02c& s = apri();
-        records::ImpostazioniCassa.tipoporta = tipo;
-        records::ImpostazioniCassa.portaStampante = porta;
-        return s;
-    }
-
-    // A receipt of one article at `importo`, paid in cash, closed; `avvisi`
-    // messages answered (none expected otherwise). What they said.
-    QStringList chiudiScontrino(ven02c& s, std::int64_t importo, int avvisi) {
-        scrivi(s, articolo(1, importo));
-        ModalHelper dialoghi(30000);
-        for (int i = 0; i < avvisi; ++i)
-            dialoghi.press("OK");
-        s.contw->click();
-        dialoghi.verify();
-        return testi(dialoghi);
-    }
-
-    // GESTIONE PROBLEMI, then Ristampa fiscale answered with `risposte`.
-    QStringList ristampaFiscale(ven02c& s, const QStringList& risposte) {
-        if (!s.funzioni2->isVisible())
-            s.funz->click();
-        s.info->click();
-        EXPECT_TRUE(s.infoFr->isVisible());
-        ModalHelper dialoghi(30000);
-        for (const QString& r : risposte)
-            dialoghi.press(r);
-        s.ristampa->click();
-        dialoghi.verify();
-        return testi(dialoghi);
-    }
-
-    // Flow control comes on with a first document; then the printer holds.
-    void trattieni() {
-        ASSERT_TRUE(printing::serial::inviaDocumento(2, {"@"}).riuscito());
-        ASSERT_TRUE(stampante_.attendiByte(1));
-        ASSERT_TRUE(stampante_.trattieniXoff());
-        stampante_.svuota();
-    }
-
     // Waits until the printer has received `quanti` whole fiscal receipts.
     QList<qint64> ricevuti(int quanti) {
         EXPECT_TRUE(attendiFinche([&] {
@@ -160,42 +99,23 @@ protected:
             dialoghi.press("OK");
         s.prelievo->click();
         dialoghi.verify();
-        return {numero, testi(dialoghi)};
+        return {numero, testiDi(dialoghi)};
     }
-
-    std::shared_ptr<db::Database> db_;
-    TestPrinter stampante_;
 };
 
 TEST_F(NonStampati, RistampaFiscaleStampaLoScontrinoNonStampatoUnaVoltaENonIlSuccessivo) {
-    struct Caso {
-        const char* nome;
-        const char* tipo;
-        bool staccata; // a port with no device; else holding XOFF
-        const char* consiglio;
-    } casi[] = {
-        {"CUSTOM holding XOFF", records::TipoPorta::customSeriale, false, "abbia la carta"},
-        {"CUSTOM unplugged", records::TipoPorta::customSeriale, true, "collegata alla cassa"},
-        {"XON/XOFF holding XOFF", records::TipoPorta::xonxoff, false, "abbia la carta"},
-        {"XON/XOFF unplugged", records::TipoPorta::xonxoff, true, "collegata alla cassa"},
-    };
-    for (const Caso& c : casi) {
+    for (const StampanteFerma& c : stampantiFerme) {
         SCOPED_TRACE(c.nome);
-        ven02c& s = apriCon(c.tipo, c.staccata ? 5 : 2);
-        if (!c.staccata)
-            trattieni();
+        ven02c& s = apriFerma(c);
         const int numero = records::ScontrinoCorrente.bnumer;
         const QStringList fallito = chiudiScontrino(s, primo, 1);
         ASSERT_EQ(fallito.size(), 1);
         controllaNonStampato(fallito[0], numero);
+        EXPECT_TRUE(fallito[0].contains(c.causa)) << fallito[0].toStdString();
         EXPECT_TRUE(fallito[0].contains(c.consiglio)) << "what to do next";
 
         // The printer works again: N + 1 prints, and its close says N waits.
-        if (c.staccata)
-            records::ImpostazioniCassa.portaStampante = 2;
-        else
-            ASSERT_TRUE(stampante_.rilasciaXon());
-        stampante_.svuota();
+        rimettiInFunzione(c);
         EXPECT_EQ(chiudiScontrino(s, secondo, 1), QStringList{segnalato(numero)});
         EXPECT_EQ(ricevuti(1), QList<qint64>{secondo});
         stampante_.svuota();
@@ -452,7 +372,7 @@ TEST_F(RiavvioConNonStampati, IlRiavvioDiceIDocumentiNonStampatiAllAvvioEAllaVen
                        "in cui sono stati chiusi, usare GESTIONE PROBLEMI, Ristampa fiscale...")
             .arg(numero)
             .arg(prelevatoNumero);
-    EXPECT_EQ(testi(dialoghi), (QStringList{atteso, atteso})) << "at the start, at VENDITA";
+    EXPECT_EQ(testiDi(dialoghi), (QStringList{atteso, atteso})) << "at the start, at VENDITA";
 }
 
 // The child of the kill test (kill_test.cpp), which closes receipts forever.
@@ -465,12 +385,10 @@ TEST_F(NonStampati, UnoScontrinoUccisoPrimaDellaStampaSiStampaDopoUnaVenditaSucc
     // printer: the kill falls there.
     trattieni();
     QProcess figlio;
-    qputenv(tipoFiglio, records::TipoPorta::customSeriale);
-    avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
-                QStringLiteral("ChiusuraFiglio.*"));
-    ASSERT_TRUE(figlio.waitForStarted(10000));
     QByteArray uscita;
-    ASSERT_TRUE(attendiPronto(figlio, uscita)) << figlio.readAllStandardError().toStdString();
+    ASSERT_TRUE(figlioPronto(figlio, tipoFiglio, records::TipoPorta::customSeriale, cartellaFiglio,
+                             installazione_->dirCassa(), QStringLiteral("ChiusuraFiglio.*"),
+                             uscita));
     const QDeadlineTimer limite(20000);
     while (db_->valore("SELECT count(*) FROM movimenti WHERE tiporecord = 13").intero() == 0 &&
            !limite.hasExpired())
@@ -490,9 +408,9 @@ TEST_F(NonStampati, UnoScontrinoUccisoPrimaDellaStampaSiStampaDopoUnaVenditaSucc
     avvio.press("OK");
     ven02c& s = apriCon(records::TipoPorta::customSeriale);
     avvio.verify();
-    EXPECT_TRUE(testi(avvio).value(0).contains(QStringLiteral("lo scontrino numero %1").arg(ucciso),
-                                               Qt::CaseInsensitive))
-        << testi(avvio).value(0).toStdString();
+    EXPECT_TRUE(testiDi(avvio).value(0).contains(
+        QStringLiteral("lo scontrino numero %1").arg(ucciso), Qt::CaseInsensitive))
+        << testiDi(avvio).value(0).toStdString();
     const QStringList dopo = chiudiScontrino(s, secondo, 1);
     EXPECT_TRUE(dopo.value(0).contains(QStringLiteral("lo scontrino numero %1").arg(ucciso),
                                        Qt::CaseInsensitive))
