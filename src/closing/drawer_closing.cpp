@@ -1,6 +1,7 @@
 #include "closing/drawer_closing.h"
 
 #include "core/db/query.h"
+#include "core/db/schema_check.h"
 #include "core/db/transazione.h"
 #include "core/records/journal_flags.h"
 #include "core/records/line_kinds.h"
@@ -53,19 +54,33 @@ std::optional<GenereCassetto> documentoCassettoPendente(db::Database& db, const 
     return genereDelTipo(static_cast<int>(q.valore(2).intero()));
 }
 
-std::vector<std::int64_t> importiDocumento(db::Database& db, const Scontrino& s) {
-    std::vector<std::int64_t> importi;
-    db::Query righe(db, "SELECT prezzo FROM movimenti WHERE bnumer = ? AND bannoc = ? ORDER BY bns",
+namespace {
+
+void leggiImporti(db::Database& db, const char* giornale, const Scontrino& s,
+                  std::vector<std::int64_t>& importi) {
+    db::Query righe(db,
+                    std::string("SELECT prezzo FROM ") + giornale +
+                        " WHERE bnumer = ? AND bannoc = ? ORDER BY bns",
                     {s.bnumer, s.bannoc});
     while (righe.next())
         importi.push_back(righe.valore(0).centesimi());
+}
+
+} // namespace
+
+std::vector<std::int64_t> importiDocumento(db::Database& db, const Scontrino& s) {
+    std::vector<std::int64_t> importi;
+    leggiImporti(db, "movimenti", s, importi);
+    if (importi.empty() && db::haTabella(db, "venmo"))
+        leggiImporti(db, "venmo", s, importi);
     return importi;
 }
 
 std::vector<std::int64_t> chiudiDocumentoCassetto(db::Database& db,
                                                   const DatiDocumentoCassetto& d) {
     db::Transazione transazione(db);
-    std::vector<std::int64_t> importi = importiDocumento(db, d.scontrino);
+    std::vector<std::int64_t> importi;
+    leggiImporti(db, "movimenti", d.scontrino, importi);
     segnaStampato(db, d.scontrino);
     sales::salvaStatoScontrino(db, d.codutente, QStringLiteral("C"));
     if (!importi.empty())

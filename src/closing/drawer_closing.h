@@ -67,7 +67,9 @@ struct EsitoDocumentoCassetto {
 // nothing.
 std::vector<std::int64_t> chiudiDocumentoCassetto(db::Database& db, const DatiDocumentoCassetto& d);
 
-// The amounts of the lines of receipt `s` (their prezzo), in line order.
+// The amounts of the lines of receipt `s` (their prezzo), in line order:
+// from the journal, or from the journal of earlier closings once a fiscal
+// closing has moved the document there.
 std::vector<std::int64_t> importiDocumento(db::Database& db, const Scontrino& s);
 
 // Step 2 alone: the document of `importi` printed on `stampante`, and what

@@ -2,9 +2,29 @@
 
 #include "closing/drawer_closing.h"
 #include "core/db/query.h"
+#include "core/records/line_kinds.h"
 #include "printing/receipt_journal.h"
 
 namespace orvella::closing {
+
+std::vector<printing::DocumentoDaStampare> togliScomparsi(db::Database& db, int codutente) {
+    std::vector<printing::DocumentoDaStampare> scomparsi;
+    for (const printing::DocumentoDaStampare& d : printing::documentiDaStampare(db, codutente)) {
+        // A receipt by its total line, a drawer document by a line of its kind.
+        const int tipo = d.cassetto ? tipoDelGenere(*d.cassetto) : records::TipoRecord::rigaTotale;
+        const bool nelGiornale =
+            db.valore("SELECT EXISTS (SELECT 1 FROM movimenti WHERE bannoc = ?1 AND bnumer = ?2"
+                      " AND tiporecord = ?3) OR EXISTS (SELECT 1 FROM venmo WHERE bannoc = ?1"
+                      " AND bnumer = ?2 AND tiporecord = ?3)",
+                      {d.bannoc, d.bnumer, tipo})
+                .intero() != 0;
+        if (!nelGiornale) {
+            printing::togliSegno(db, codutente, d.bannoc, d.bnumer);
+            scomparsi.push_back(d);
+        }
+    }
+    return scomparsi;
+}
 
 std::optional<QString> operatoreDelDocumento(db::Database& db, int bannoc, int bnumer) {
     const db::Valore nome = db.valore("SELECT c.dsccommesso FROM movimenti m JOIN commessi c"

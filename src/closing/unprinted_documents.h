@@ -8,6 +8,11 @@
 // lines, with the points its close posted and the name of the operator who
 // closed it (the operator of the moment when that operator is gone).
 //
+// A fiscal closing moves the closed documents, printed or not, into the
+// journal of earlier closings (venmo): a marked document is then read from
+// there (receipt numbers are never given twice in a year, so its number
+// still names it alone).
+//
 // Before its send a document is marked as being sent, so that a till that
 // stops during it knows at its next start that the paper must be checked;
 // a send that goes through whole clears its mark, any other leaves it.
@@ -26,8 +31,13 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace orvella::closing {
+
+// The marks whose documents are in neither journal any more (their lines
+// deleted) go, and are returned: there is nothing left to print.
+std::vector<printing::DocumentoDaStampare> togliScomparsi(db::Database& db, int codutente);
 
 // The till that prints, and the operator of the moment.
 struct ChiStampa {

@@ -20,9 +20,16 @@ QString finale(std::size_t quanti, bool troncato) {
                                 "usare GESTIONE PROBLEMI, Ristampa fiscale...");
 }
 
+// The text with its first letter capital, to begin a sentence.
+QString maiuscola(QString testo) {
+    if (!testo.isEmpty())
+        testo[0] = testo[0].toUpper();
+    return testo;
+}
+
 } // namespace
 
-QString nomeDocumento(const DocumentoDaStampare& d, bool maiuscola) {
+QString nomeDocumento(const DocumentoDaStampare& d, bool inizioFrase) {
     QString nome;
     if (!d.cassetto) {
         nome = QStringLiteral("lo scontrino");
@@ -40,9 +47,7 @@ QString nomeDocumento(const DocumentoDaStampare& d, bool maiuscola) {
         }
     }
     nome += QStringLiteral(" numero %1").arg(d.bnumer);
-    if (maiuscola)
-        nome[0] = nome[0].toUpper();
-    return nome;
+    return inizioFrase ? maiuscola(nome) : nome;
 }
 
 QString elencoDocumenti(const std::vector<DocumentoDaStampare>& documenti) {
@@ -109,6 +114,15 @@ QString avvisoDaStampare(const std::vector<DocumentoDaStampare>& documenti, bool
                      .arg(elencoDocumenti(falliti));
     frasi << finale(documenti.size(), troncato);
     return QStringLiteral("ATTENZIONE!!! ") + frasi.join(u' ');
+}
+
+QString avvisoScomparsi(const std::vector<DocumentoDaStampare>& documenti) {
+    const bool uno = documenti.size() == 1;
+    return QStringLiteral("ATTENZIONE!!! %1 non %2 più nel giornale della cassa: Ristampa fiscale "
+                          "non %3 può stampare...")
+        .arg(maiuscola(elencoDocumenti(documenti)),
+             uno ? QStringLiteral("è") : QStringLiteral("sono"),
+             uno ? QStringLiteral("lo") : QStringLiteral("li"));
 }
 
 QString msgNonStampato(const DocumentoDaStampare& d, const Esito& esito,

@@ -14,6 +14,7 @@
 //                               GESTIONE PROBLEMI prints them
 //   msgNonStampato(...)         a close whose print failed: the cause, what to
 //                               do, the other documents still waiting
+//   avvisoScomparsi(...)        documents gone from the journal unprinted
 
 #include "printing/outcome.h"
 #include "printing/print_state.h"
@@ -23,8 +24,8 @@
 
 namespace orvella::printing {
 
-// `maiuscola`: its first letter capital, to begin a sentence.
-QString nomeDocumento(const DocumentoDaStampare& documento, bool maiuscola = false);
+// `inizioFrase`: its first letter capital, to begin a sentence.
+QString nomeDocumento(const DocumentoDaStampare& documento, bool inizioFrase = false);
 QString elencoDocumenti(const std::vector<DocumentoDaStampare>& documenti);
 
 // What the operator can do about the cause of a send that failed, a sentence
@@ -40,6 +41,9 @@ QString consiglioSblocco();
 // The warning of `documenti` (not empty) still to print; `troncato`: the
 // printer may hold a receipt open.
 QString avvisoDaStampare(const std::vector<DocumentoDaStampare>& documenti, bool troncato);
+
+// `documenti` (not empty), gone from the journal before they were printed.
+QString avvisoScomparsi(const std::vector<DocumentoDaStampare>& documenti);
 
 // The close of `documento` whose print failed with `esito`; `altri`: the
 // documents closed earlier and still to print.

@@ -168,6 +168,50 @@ TEST_F(NonStampati, DueScontriniNonStampatiSiStampanoEntrambiInOrdine) {
     }
 }
 
+TEST_F(NonStampati, LaChiusuraFiscaleNonFaDimenticareUnoScontrinoNonStampato) {
+    ven02c& s = apriCon(records::TipoPorta::customSeriale, 5);
+    const int numero = records::ScontrinoCorrente.bnumer;
+    controllaNonStampato(chiudiScontrino(s, primo, 1).value(0), numero);
+    chiudi();
+    // The fiscal closing moves the closed lines into the journal of earlier
+    // closings.
+    const QString programma = installazione_->dirCassa() + QStringLiteral("chiusura.exe");
+    ASSERT_TRUE(QFile::copy(ORVELLA_BUILD_DIR "/chiusura.exe", programma));
+    QProcess chiusura;
+    chiusura.start(programma, {});
+    ASSERT_TRUE(chiusura.waitForFinished(30000));
+    ASSERT_EQ(chiusura.exitCode(), 0) << chiusura.readAllStandardError().toStdString();
+    ASSERT_EQ(db_->valore("SELECT count(*) FROM movimenti").intero(), 0);
+
+    // The receipt still waits, and Ristampa fiscale prints it from there.
+    ModalHelper avvio;
+    avvio.press("OK");
+    ven02c& v = apriCon(records::TipoPorta::customSeriale);
+    avvio.verify();
+    EXPECT_EQ(testiDi(avvio), QStringList{segnalato(numero)});
+    EXPECT_EQ(ristampaFiscale(v, {"Yes"}),
+              QStringList{QStringLiteral("Sei sicuro di voler stampare lo scontrino numero %1, "
+                                         "chiuso e non ancora stampato?")
+                              .arg(numero)});
+    EXPECT_EQ(ricevuti(1), QList<qint64>{primo});
+    stampante_.svuota();
+
+    // A marked receipt whose lines are gone is told, and no longer waits.
+    records::ImpostazioniCassa.portaStampante = 5;
+    const int perso = records::ScontrinoCorrente.bnumer;
+    controllaNonStampato(chiudiScontrino(v, secondo, 1).value(0), perso);
+    db_->exec("DELETE FROM movimenti WHERE bnumer = ?", {perso});
+    records::ImpostazioniCassa.portaStampante = 2;
+    EXPECT_EQ(ristampaFiscale(v, {"OK", "No"}),
+              (QStringList{QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 non è più nel "
+                                          "giornale della cassa: Ristampa fiscale non lo può "
+                                          "stampare...")
+                               .arg(perso),
+                           "Sei sicuro di voler ristampare FISCALMENTE l'ultimo scontrino?"}));
+    EXPECT_TRUE(stampante_.ricevuti().isEmpty());
+    chiudi();
+}
+
 TEST_F(NonStampati, UnoScontrinoNonPresoDalDriverAxonSopravviveAllaRistampaFiscale) {
     const QString fileAxon = records::PercorsiCassa.fileAxon;
     auto contenuto = [&] {

@@ -160,6 +160,10 @@ void ven02c::ristampa_Click() {
 }
 
 void ven02c::ristampaFiscale() {
+    // A document whose lines are gone has nothing left to print.
+    const auto scomparsi = closing::togliScomparsi(*db_, records::ImpostazioniCassa.codutente);
+    if (!scomparsi.empty())
+        ShowMsg(printing::avvisoScomparsi(scomparsi), vbOKOnly + vbCritical, this);
     const printing::StatoStampa stato =
         printing::leggiStatoStampa(*db_, records::ImpostazioniCassa.codutente);
     if (stato.daStampare.empty())
