@@ -2,22 +2,37 @@
 
 #include "closing/drawer_closing.h"
 #include "core/db/query.h"
+#include "core/db/schema_check.h"
 #include "core/records/line_kinds.h"
 #include "printing/receipt_journal.h"
 
 namespace orvella::closing {
 
+namespace {
+
+// The journal, and the journal of earlier closings where a fiscal closing
+// has moved closed documents (a database without it has only the first).
+std::vector<const char*> giornali(db::Database& db) {
+    if (db::haTabella(db, "venmo"))
+        return {"movimenti", "venmo"};
+    return {"movimenti"};
+}
+
+} // namespace
+
 std::vector<printing::DocumentoDaStampare> togliScomparsi(db::Database& db, int codutente) {
     std::vector<printing::DocumentoDaStampare> scomparsi;
+    const std::vector<const char*> tabelle = giornali(db);
     for (const printing::DocumentoDaStampare& d : printing::documentiDaStampare(db, codutente)) {
         // A receipt by its total line, a drawer document by a line of its kind.
         const int tipo = d.cassetto ? tipoDelGenere(*d.cassetto) : records::TipoRecord::rigaTotale;
-        const bool nelGiornale =
-            db.valore("SELECT EXISTS (SELECT 1 FROM movimenti WHERE bannoc = ?1 AND bnumer = ?2"
-                      " AND tiporecord = ?3) OR EXISTS (SELECT 1 FROM venmo WHERE bannoc = ?1"
-                      " AND bnumer = ?2 AND tiporecord = ?3)",
-                      {d.bannoc, d.bnumer, tipo})
-                .intero() != 0;
+        bool nelGiornale = false;
+        for (const char* tabella : tabelle)
+            nelGiornale =
+                nelGiornale || db.valore(std::string("SELECT EXISTS (SELECT 1 FROM ") + tabella +
+                                             " WHERE bannoc = ? AND bnumer = ? AND tiporecord = ?)",
+                                         {d.bannoc, d.bnumer, tipo})
+                                       .intero() != 0;
         if (!nelGiornale) {
             printing::togliSegno(db, codutente, d.bannoc, d.bnumer);
             scomparsi.push_back(d);
@@ -27,13 +42,16 @@ std::vector<printing::DocumentoDaStampare> togliScomparsi(db::Database& db, int 
 }
 
 std::optional<QString> operatoreDelDocumento(db::Database& db, int bannoc, int bnumer) {
-    const db::Valore nome = db.valore("SELECT c.dsccommesso FROM movimenti m JOIN commessi c"
-                                      " ON c.codcommesso = m.operatore"
-                                      " WHERE m.bannoc = ? AND m.bnumer = ? ORDER BY m.bns LIMIT 1",
-                                      {bannoc, bnumer});
-    if (nome.isNull())
-        return std::nullopt;
-    return nome.testo().leftJustified(30, u' ', true);
+    for (const char* tabella : giornali(db)) {
+        const db::Valore nome =
+            db.valore(std::string("SELECT c.dsccommesso FROM ") + tabella +
+                          " m JOIN commessi c ON c.codcommesso = m.operatore"
+                          " WHERE m.bannoc = ? AND m.bnumer = ? ORDER BY m.bns LIMIT 1",
+                      {bannoc, bnumer});
+        if (!nome.isNull())
+            return nome.testo().leftJustified(30, u' ', true);
+    }
+    return std::nullopt;
 }
 
 printing::Esito stampaDocumentoSegnato(db::Database& db, const printing::Stampante& stampante,

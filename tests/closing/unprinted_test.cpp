@@ -326,8 +326,9 @@ TEST_F(NonStampati, UnPrelievoNonStampatoSiStampaDalPannelloComeDocumentoDiCassa
             fallito[0].endsWith("Per stamparlo usare GESTIONE PROBLEMI, Ristampa fiscale..."))
             << "what to do next: " << fallito[0].toStdString();
 
-        // The printer is put right; Ristampa fiscale prints the withdrawal,
-        // as a withdrawal.
+        // The printer is put right; the supervisor's Ristampa fiscale prints
+        // the withdrawal, as a withdrawal, with the cashier who made it.
+        records::OperatoreCorrente.dsccommesso = QStringLiteral("SUPERVISORE");
         records::ImpostazioniCassa.largScontrino = 32;
         records::ImpostazioniCassa.portaStampante = 2;
         if (c.trattenuta) {
@@ -375,6 +376,7 @@ TEST_F(NonStampati, UnPrelievoNonStampatoSiStampaDalPannelloComeDocumentoDiCassa
             << "nothing waits: the Part's reprint, which takes no drawer document";
         s.Command7->click();
         chiudi();
+        records::OperatoreCorrente.dsccommesso = QStringLiteral("CASSIERE");
         db_->exec("DELETE FROM movimenti");
         stampante_.svuota();
         if (driver)
