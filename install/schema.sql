@@ -393,18 +393,30 @@ CREATE TABLE punti_scontrino (
     PRIMARY KEY (bannoc, bnumer)
 );
 
--- What the till knows of the printing of its fiscal receipts, one row per till
--- record: the receipt closed and not yet sent whole to the printer (bannoc,
--- bnumer; Null: none), marked in the close's transaction and cleared once it
--- has been sent whole, so that a till stopped between the two tells it at the
--- next start; and troncato 1 when the last fiscal document reached the
--- printer only in part (the printer may hold a receipt open), until a fiscal
--- receipt or the force-close is sent whole.
+-- What the till knows of its printer, one row per till record: troncato 1
+-- when the last fiscal document reached the printer only in part (the
+-- printer may hold a receipt open), until a fiscal receipt or the
+-- force-close is sent whole.
 CREATE TABLE stato_stampa (
     codutente   INTEGER PRIMARY KEY,
-    bannoc      INTEGER,
-    bnumer      INTEGER,
     troncato    INTEGER NOT NULL DEFAULT 0
+);
+
+-- The documents closed and not yet sent whole to the printer, each a row
+-- until its send goes through whole: a fiscal receipt ('S') marked in its
+-- close's transaction, a withdrawal ('P'), deposit ('V') or float ('F') in
+-- the transaction that closes its lines. ordine is the order of their closes,
+-- the order the trouble panel prints them in. fallito 1: the last send ended
+-- without going out whole; 0: the send has not ended, so at a later start the
+-- till stopped during it and the operator checks the paper.
+CREATE TABLE documenti_da_stampare (
+    ordine      INTEGER PRIMARY KEY,
+    codutente   INTEGER NOT NULL,
+    bannoc      INTEGER NOT NULL,
+    bnumer      INTEGER NOT NULL,
+    documento   VARCHAR(1) NOT NULL CHECK (documento IN ('S', 'P', 'V', 'F')),
+    fallito     INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (codutente, bannoc, bnumer)
 );
 
 -- Journal rows of earlier fiscal closings: the same columns, filled by the

@@ -5,11 +5,14 @@
 // count in the till totals from the moment they are written, and once the
 // operator ends it, it is over whatever the printer does. So, in this order:
 //
-//   1. ONE transaction: every line of the document closed (bflag3 "S") and
-//      the till record's receipt state "C"; the amounts of its lines (their
+//   1. ONE transaction: every line of the document closed (bflag3 "S"), the
+//      till record's receipt state "C" and the document marked "not yet
+//      printed" (printing/print_state.h); the amounts of its lines (their
 //      prezzo, in line order) read inside it
 //   2. the print on the printer of the till (printing/drawer_documents.h):
-//      nothing is sent for type "2", which still closes its lines
+//      nothing is sent for type "2", which still closes its lines; a send
+//      that went through whole clears the mark, any other leaves it, so that
+//      the trouble panel prints the document again (closing/unprinted_documents.h)
 //   3. the outcome handed back, for the screen to tell a print that failed
 //
 // A failure before the commit keeps nothing: the document stays open, as it
@@ -58,11 +61,22 @@ struct EsitoDocumentoCassetto {
     printing::Esito stampa;            // the print's outcome (success when nothing was printed)
 };
 
-// Step 1 alone: closes the document's lines and saves the state "C" in one
-// transaction; returns their amounts in line order. Throws db::Errore,
-// having kept nothing.
-std::vector<std::int64_t> chiudiDocumentoCassetto(db::Database& db, const Scontrino& s,
-                                                  int codutente);
+// Step 1 alone: closes the document's lines, saves the state "C" and marks
+// the document in one transaction; returns their amounts in line order
+// (none: no document, nothing marked). Throws db::Errore, having kept
+// nothing.
+std::vector<std::int64_t> chiudiDocumentoCassetto(db::Database& db, const DatiDocumentoCassetto& d);
+
+// The amounts of the lines of receipt `s` (their prezzo), in line order:
+// from the journal, or from the journal of earlier closings once a fiscal
+// closing has moved the document there.
+std::vector<std::int64_t> importiDocumento(db::Database& db, const Scontrino& s);
+
+// Step 2 alone: the document of `importi` printed on `stampante`, and what
+// became of it in its mark (a failure to record it is written to the log).
+printing::Esito inviaDocumentoCassetto(db::Database& db, const DatiDocumentoCassetto& d,
+                                       const std::vector<std::int64_t>& importi,
+                                       const printing::Stampante& stampante);
 
 // Steps 1 to 3 on `stampante` (its largScontrino is the document's width).
 EsitoDocumentoCassetto chiudiEStampaDocumentoCassetto(db::Database& db,

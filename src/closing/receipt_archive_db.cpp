@@ -89,7 +89,8 @@ TotaliArchivio totaliArchivio(db::Database& db, const FiltroArchivio& filtro) {
         // Without a day, the sums of every day by operator: one row an
         // operator, however many days the archive holds.
         std::string sql = "SELECT coalesce(sum(scontrini), 0), coalesce(sum(centesimi), 0) FROM ";
-        sql += filtro.giorno ? "somme_archivio WHERE 1 = 1" : "somme_archivio_operatori WHERE 1 = 1";
+        sql +=
+            filtro.giorno ? "somme_archivio WHERE 1 = 1" : "somme_archivio_operatori WHERE 1 = 1";
         if (filtro.operatore)
             sql += " AND operatore = ?";
         if (filtro.giorno)

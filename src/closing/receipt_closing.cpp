@@ -46,7 +46,8 @@ EsitoChiusura chiudiScontrino(const std::shared_ptr<db::Database>& db, const Dat
     printing::registraPunti(*db, d.scontrino.bannoc, d.scontrino.bnumer, punti);
     // A receipt of total 0 has no total line: no fiscal reprint reaches it.
     if (d.pagamento.totale != 0)
-        printing::segnaDaStampare(*db, d.codutente, d.scontrino.bannoc, d.scontrino.bnumer);
+        printing::segnaDaStampare(*db, d.codutente,
+                                  {.bannoc = d.scontrino.bannoc, .bnumer = d.scontrino.bnumer});
     transazione.commit();
     return esito;
 }

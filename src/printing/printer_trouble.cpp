@@ -54,14 +54,28 @@ bool riavviaAXON(const QString& unita, QString* errore) {
                                  errore);
 }
 
-bool preparaRistampaFiscale(const Stampante& stampante, const QString& unita, QString* errore) {
-    // A missing command file is no error: there is nothing pending.
-    QFile::remove(stampante.fileAxon);
-    terminaDriver(unita);
-    if (stampante.tipoporta != QLatin1String(records::TipoPorta::axon)) {
-        return true;
+PreparazioneRistampa preparaRistampaFiscale(const Stampante& stampante, const QString& unita) {
+    PreparazioneRistampa esito;
+    const bool axon = stampante.tipoporta == QLatin1String(records::TipoPorta::axon);
+    const std::optional<axon::InAttesa> pendente =
+        axon ? axon::documentoInAttesa(stampante.fileAxon) : std::nullopt;
+    esito.conservato = pendente && pendente->daConservare;
+    if (!esito.conservato) {
+        // A missing command file is no error: there is nothing pending.
+        QFile::remove(stampante.fileAxon);
     }
-    return axon::avviaDriverAxon(axon::percorsoDriver(unita), errore);
+    terminaDriver(unita);
+    if (!axon) {
+        return esito;
+    }
+    esito.driverAvviato = axon::avviaDriverAxon(axon::percorsoDriver(unita), &esito.errore);
+    if (esito.conservato) {
+        esito.inAttesa =
+            !esito.driverAvviato || !axon::attendiPresa(stampante.fileAxon, axon::attesaPresaMs);
+        if (!esito.inAttesa)
+            esito.scontrinoPreso = pendente->scontrino;
+    }
+    return esito;
 }
 
 } // namespace orvella::printing

@@ -13,7 +13,11 @@
 //   the fiscal reprint's first steps (preparaRistampaFiscale), whatever the
 //     type: the command file removed, the driver's programs ended; for type
 //     "3" the driver started again. The receipt itself is then printed by the
-//     receipt writer of the type (receipt_journal.h).
+//     receipt writer of the type (receipt_journal.h). On type "3" a command
+//     file that still holds a fiscal receipt or a drawer document the driver
+//     has not taken is never removed: the driver, started again, takes it
+//     (the reprint waits for it, at most axon::attesaPresaMs), or the reprint
+//     is told it still waits and writes nothing after it.
 //
 // The driver's programs are those below the till's folder `unita` whose name
 // holds "axonFPiD.exe", letter case ignored (axon_driver.h). The retry starts
@@ -29,6 +33,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace orvella::printing {
 
@@ -42,7 +47,16 @@ Esito sbloccaScontrino(const Stampante& stampante);
 
 // False, with the cause, when the driver could not be started again.
 bool riavviaAXON(const QString& unita, QString* errore = nullptr);
-bool preparaRistampaFiscale(const Stampante& stampante, const QString& unita,
-                            QString* errore = nullptr);
+struct PreparazioneRistampa {
+    bool driverAvviato = true; // false: the driver could not be started (`errore` says why)
+    QString errore;
+    // Type "3": a document the driver had not taken was kept in the command
+    // file, and the driver took it (its fiscal receipt's number, when it was
+    // one: that receipt is printed now), or has not taken it yet.
+    bool conservato = false;
+    bool inAttesa = false;
+    std::optional<int> scontrinoPreso;
+};
+PreparazioneRistampa preparaRistampaFiscale(const Stampante& stampante, const QString& unita);
 
 } // namespace orvella::printing

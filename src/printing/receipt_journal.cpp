@@ -1,6 +1,7 @@
 #include "printing/receipt_journal.h"
 
 #include "core/db/query.h"
+#include "core/db/schema_check.h"
 #include "core/db/schema_names.h"
 #include "customers/card_holder.h"
 #include "platform/system/log.h"
@@ -9,18 +10,15 @@
 
 namespace orvella::printing {
 
-IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r) {
-    IstantaneaScontrino s;
-    s.bnumer = r.bnumer;
-    s.puntiScontrino = r.puntiScontrino;
-    s.puntiRegalo = r.puntiRegalo;
-    s.operatore = r.operatore.leftJustified(30, u' ', true);
-    s.nrcassa = r.nrcassa;
-    QString tesseraRighe;
+namespace {
+
+// The lines of receipt `r` in the journal table `giornale`, into `s`.
+void leggiRighe(db::Database& db, const char* giornale, const RichiestaScontrino& r,
+                IstantaneaScontrino& s, QString& tesseraRighe) {
     db::Query q(db,
-                "SELECT bns, tiporecord, eanrig, descrizione, quantita, prezzo, totrig, codrep, "
-                "tessera, progressivo, bdator, bora FROM movimenti "
-                "WHERE bnumer = ? AND bannoc = ? ORDER BY bannoc, bnumer, bns",
+                std::string("SELECT bns, tiporecord, eanrig, descrizione, quantita, prezzo, "
+                            "totrig, codrep, tessera, progressivo, bdator, bora FROM ") +
+                    giornale + " WHERE bnumer = ? AND bannoc = ? ORDER BY bannoc, bnumer, bns",
                 {r.bnumer, r.bannoc});
     while (q.next()) {
         RigaScontrino riga;
@@ -42,6 +40,23 @@ IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r
         }
         s.righe.push_back(riga);
     }
+}
+
+} // namespace
+
+IstantaneaScontrino leggiScontrino(db::Database& db, const RichiestaScontrino& r) {
+    IstantaneaScontrino s;
+    s.bnumer = r.bnumer;
+    s.puntiScontrino = r.puntiScontrino;
+    s.puntiRegalo = r.puntiRegalo;
+    s.operatore = r.operatore.leftJustified(30, u' ', true);
+    s.nrcassa = r.nrcassa;
+    QString tesseraRighe;
+    // The journal; a receipt a fiscal closing has moved, from the journal of
+    // earlier closings (a number is never given twice in a year).
+    leggiRighe(db, "movimenti", r, s, tesseraRighe);
+    if (s.righe.empty() && db::haTabella(db, "venmo"))
+        leggiRighe(db, "venmo", r, s, tesseraRighe);
     s.tessera =
         (r.tessera.trimmed().isEmpty() ? tesseraRighe : r.tessera).leftJustified(13, u' ', true);
     if (const auto titolare = customers::titolareTessera(db, s.tessera)) {

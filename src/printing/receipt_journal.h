@@ -2,8 +2,9 @@
 // The receipt as the journal holds it, for the closing of a receipt (once its
 // lines, postings and marks are committed) and for the fiscal reprint: the
 // lines of `movimenti` of the receipt (number and accounting year) in line
-// order, the customer of its loyalty card from `clienti`, the points its close
-// posted (print_state.h), and what the caller hands over: the operator and the
+// order (of `venmo`, the journal of earlier closings, for a receipt a fiscal
+// closing has moved there before it was printed), the customer of its loyalty card from `clienti`,
+// the points its close posted (print_state.h), and what the caller hands over: the operator and the
 // till that print on it.
 //
 //   printing::Esito esito = printing::stampaScontrinoDaGiornale(*db, stampante, {

@@ -6,6 +6,7 @@
 
 #include "printing/axon/axon_driver.h"
 #include "printing/print_state.h"
+#include "printing/unprinted_notice.h"
 #include "sales/journal.h"
 #include "sales/sales_fixture.h"
 #include "support/axon_driver_standin.h"
@@ -76,7 +77,8 @@ inline void controllaNonStampato(const QString& testo, int bnumer) {
                                                 "registrato, ma non è stato stampato: ")
                                      .arg(bnumer)))
         << testo.toStdString();
-    EXPECT_TRUE(testo.endsWith("Per stamparlo usare GESTIONE PROBLEMI...")) << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith("Per stamparlo usare GESTIONE PROBLEMI, Ristampa fiscale..."))
+        << testo.toStdString();
 }
 
 // The printers of the kill tests' three types, for `installazione`: the
@@ -85,17 +87,30 @@ inline void controllaNonStampato(const QString& testo, int bnumer) {
 class StampantiDelFiglio {
 public:
     explicit StampantiDelFiglio(const InstallazioneTemporanea& installazione)
-        : driver(printing::axon::percorsoDriver(installazione.cartella()),
+        : cartella_(installazione.cartella()),
+          driver(printing::axon::percorsoDriver(installazione.cartella()),
                  installazione.dirCassa() + QStringLiteral("axon/scontrino.tx")) {
         EXPECT_TRUE(seriale.pronta()) << seriale.errore().toStdString();
         seriale.installaComePorta(2);
         QDir().mkpath(installazione.dirCassa() + QStringLiteral("axon"));
+        avviaDriver();
+    }
+    bool pronte() const { return seriale.pronta() && avviato_; }
+
+    // The driver started again, as the login starts it (the fiscal reprint
+    // of the other types ends it).
+    void avviaDriver() {
+        printing::axon::terminaProcessi(cartella_,
+                                        {QString::fromLatin1(printing::axon::nomeDriver)});
         QString errore;
         avviato_ = printing::axon::avviaDriverAxon(driver.percorso(), &errore);
         EXPECT_TRUE(avviato_) << errore.toStdString();
     }
-    bool pronte() const { return seriale.pronta() && avviato_; }
 
+private:
+    QString cartella_;
+
+public:
     TestPrinter seriale;
     DriverAxonFinto driver;
 
@@ -140,34 +155,83 @@ inline void attendiSegno(QProcess& figlio, QByteArray& uscita, const char* segno
     }
 }
 
+// What each dialog showed, its texts joined.
+inline QStringList testiVisti(const testing::ModalHelper& dialoghi) {
+    QStringList testi;
+    for (const auto& d : dialoghi.seen())
+        testi << d.texts.join(u' ');
+    return testi;
+}
+
 // The sales screen as the next start shows it after a kill, opened by
-// `apri`: a receipt left marked "not yet printed" is told, by its number.
+// `apri`: the documents left marked "not yet printed" are told, each by its
+// number, in one message.
 template <class Apri> ven02c& apriDopoUccisione(db::Database& db, Apri apri) {
-    const auto segnato = printing::leggiStatoStampa(db, 1).daStampare;
-    if (!segnato)
+    const auto segnati = printing::leggiStatoStampa(db, 1).daStampare;
+    if (segnati.empty())
         return apri();
     testing::ModalHelper dialoghi;
     dialoghi.press("OK");
     ven02c& s = apri();
     dialoghi.verify();
-    EXPECT_EQ(dialoghi.seen().size(), 1);
-    if (!dialoghi.seen().isEmpty()) {
-        EXPECT_TRUE(dialoghi.seen()[0].texts.join(u' ').contains(
-            QStringLiteral("Lo scontrino numero %1 ").arg(segnato->bnumer)))
-            << dialoghi.seen()[0].texts.join(u' ').toStdString();
-    }
+    const QStringList testi = testiVisti(dialoghi);
+    EXPECT_EQ(testi.size(), 1);
+    for (const printing::DocumentoDaStampare& d : segnati)
+        EXPECT_TRUE(testi.value(0).contains(printing::nomeDocumento(d)))
+            << testi.value(0).toStdString();
+    EXPECT_TRUE(testi.value(0).contains("GESTIONE PROBLEMI, Ristampa fiscale"))
+        << testi.value(0).toStdString();
     return s;
 }
 
-// A receipt an earlier child left unprinted is told at the child's start:
+// A close on a working printer by `chiudi`: the documents still waiting
+// from before are told after it, and the operator reads it and goes on.
+template <class Chiudi> void chiudiConIDaStampare(db::Database& db, Chiudi chiudi) {
+    const auto segnati = printing::leggiStatoStampa(db, 1).daStampare;
+    testing::ModalHelper dialoghi(30000);
+    if (!segnati.empty())
+        dialoghi.press("OK");
+    chiudi();
+    dialoghi.verify();
+    for (const printing::DocumentoDaStampare& d : segnati)
+        EXPECT_TRUE(testiVisti(dialoghi).value(0).contains(printing::nomeDocumento(d)))
+            << testiVisti(dialoghi).value(0).toStdString();
+}
+
+// GESTIONE PROBLEMI -> Ristampa fiscale, on a working printer, prints every
+// document still waiting (the operator holds the reprint right): Yes to its
+// question, and for each one the till stopped printing, No to "is it out
+// whole?" (the paper is checked: it is not). False when nothing waited.
+inline bool stampaIDaStampare(ven02c& s, db::Database& db) {
+    const auto segnati = printing::leggiStatoStampa(db, 1).daStampare;
+    if (segnati.empty())
+        return false;
+    if (!s.funzioni2->isVisible())
+        s.funz->click();
+    s.info->click();
+    testing::ModalHelper dialoghi(30000);
+    dialoghi.press("Yes");
+    for (const printing::DocumentoDaStampare& d : segnati)
+        if (!d.fallito)
+            dialoghi.press("No");
+    s.ristampa->click();
+    dialoghi.verify();
+    EXPECT_EQ(testiVisti(dialoghi).value(0).startsWith("Sei sicuro di voler stampare"), true)
+        << testiVisti(dialoghi).value(0).toStdString();
+    EXPECT_TRUE(printing::leggiStatoStampa(db, 1).daStampare.empty()) << "every one printed";
+    s.Command7->click();
+    return true;
+}
+
+// Documents an earlier child left unprinted are told at the child's start:
 // the operator reads it and goes on. The answer is armed while the child's
 // screen opens (none when nothing was left unprinted); `variabile` names the
 // environment variable of the child's till folder.
 inline std::unique_ptr<testing::ModalHelper> avvisoAllAvvioDelFiglio(const char* variabile) {
     const QString dirCassa = qEnvironmentVariable(variabile);
     if (dirCassa.isEmpty() ||
-        !printing::leggiStatoStampa(*db::Database::apri(dirCassa + QStringLiteral("dati.mdb")), 1)
-             .daStampare)
+        printing::leggiStatoStampa(*db::Database::apri(dirCassa + QStringLiteral("dati.mdb")), 1)
+            .daStampare.empty())
         return nullptr;
     auto avviso = std::make_unique<testing::ModalHelper>();
     avviso->press("OK");

@@ -10,8 +10,11 @@
 // kill every receipt of the journal is either a drawer document (its lines of
 // one drawer kind, all pending or all closed) or a sale (no drawer line), the
 // till totals are those of the journal, and at most one receipt is pending.
-// The parent then opens the screen: a pending drawer document comes back as
-// that document, its mode on, and its key ends it; a pending sale is closed.
+// A document closed but not yet printed whole when the kill fell, a drawer
+// document as a sale, is marked. The parent then opens the screen: a pending
+// drawer document comes back as that document, its mode on, and its key ends
+// it; a pending sale is closed; what the kill left unprinted is printed from
+// the trouble panel.
 
 #include "closing/drawer_closing.h"
 #include "closing/till_totals.h"
@@ -135,6 +138,9 @@ TEST_F(UccisioneCassetto, AKillNeverLeavesADrawerDocumentHalfClosedOrPartOfASale
     int uccisiAllaFine = 0, finitiDalFiglio = 0, ripresi = 0;
     // The cashier withdraws without the supervisor here.
     database()->exec("UPDATE commessi SET prelievo = 1 WHERE codcommesso = 2");
+    // The parent prints what a kill left unprinted, as the cashier would.
+    database()->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
+    records::PercorsiCassa.unita = installazione_->cartella();
     StampantiDelFiglio stampanti(*installazione_);
     ASSERT_TRUE(stampanti.pronte());
     records::ImpostazioniCassa.portaStampante = 2;
@@ -165,8 +171,24 @@ TEST_F(UccisioneCassetto, AKillNeverLeavesADrawerDocumentHalfClosedOrPartOfASale
             const auto genere = pendente ? closing::documentoCassettoPendente(
                                                *db, {records::ImpostazioniCassa.bannoc, pendente})
                                          : std::nullopt;
+            // A document the child closed but had not printed is marked, the
+            // sale and the drawer document alike, and marked alone.
+            const auto segnati = printing::leggiStatoStampa(*db, 1).daStampare;
+            EXPECT_LE(segnati.size(), 1u);
+            for (const printing::DocumentoDaStampare& d : segnati) {
+                const auto tipi = db->valore("SELECT group_concat(DISTINCT tiporecord) FROM"
+                                             " movimenti WHERE bnumer = ? AND bflag3 = 'S'",
+                                             {d.bnumer})
+                                      .testo();
+                EXPECT_EQ(d.cassetto == printing::GenereCassetto::Prelievo, tipi == "19")
+                    << tipi.toStdString();
+                EXPECT_EQ(d.cassetto == printing::GenereCassetto::Versamento, tipi == "20")
+                    << tipi.toStdString();
+                EXPECT_EQ(d.scontrino(), tipi.contains("13")) << tipi.toStdString();
+            }
             // The screen takes the open receipt up again, as what it is, and ends it
-            // (a sale receipt the child closed but had not printed is told first).
+            // (a document the child closed but had not printed is told first), then
+            // the trouble panel prints what the kill left unprinted.
             ven02c& s = apriDopoUccisione(*db, [this]() -> ven02c& { return apri(); });
             if (genere) {
                 forms::MyCommandButton* tasto =
@@ -175,12 +197,14 @@ TEST_F(UccisioneCassetto, AKillNeverLeavesADrawerDocumentHalfClosedOrPartOfASale
                 EXPECT_TRUE(tasto->isLatched());
                 EXPECT_EQ(records::ScontrinoCorrente.bnumer, pendente);
                 ++ripresi;
-                tasto->click();
+                chiudiConIDaStampare(*db, [&] { tasto->click(); });
             } else if (pendente) {
                 EXPECT_EQ(s.inCorso.modoCassetto, ven02c::ModoCassetto::nessuno);
                 EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
-                s.contw->click();
+                chiudiConIDaStampare(*db, [&] { s.contw->click(); });
             }
+            if (stampaIDaStampare(s, *db))
+                stampanti.avviaDriver();
             EXPECT_EQ(controlla(), 0) << "nothing left open";
             EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
             chiudi();

@@ -497,13 +497,24 @@ TEST_F(DocumentiDiCassa, APrinterHoldingXoffDuringAWithdrawalIsToldAndTheDocumen
     EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
     EXPECT_EQ(saldo(), 5000);
 
-    // The printer takes again: the next document is printed whole.
+    // The printer takes again: the next document is printed whole, and its
+    // end says the withdrawal still waits.
     ASSERT_TRUE(stampante_.rilasciaXon());
     stampante_.svuota();
-    ModalHelper nessunDialogo;
+    {
+        ModalHelper nessunDialogo;
+        s.versamento->click();
+        importo(s, QStringLiteral("1000"));
+    }
+    ModalHelper avviso;
+    avviso.press("OK");
     s.versamento->click();
-    importo(s, QStringLiteral("1000"));
-    s.versamento->click();
+    avviso.verify();
+    EXPECT_TRUE(avviso.seen().value(0).texts.join(u' ').startsWith(
+        QStringLiteral("ATTENZIONE!!! Il prelievo numero %1 è chiuso e registrato, ma non è "
+                       "ancora stato stampato.")
+            .arg(numero)))
+        << avviso.seen().value(0).texts.join(u' ').toStdString();
     const QByteArray atteso = printing::documentoCassettoXONXOFFc(GenereCassetto::Versamento,
                                                                   this->atteso({1000}, numero + 1))
                                   .comandi.join();

@@ -206,12 +206,20 @@ TEST_F(VenditaCompleta, APrinterHoldingXoffIsToldAndTheTillSellsOn) {
     }
     controllaChiusura(s, numero, prima);
 
-    // The printer takes again: the next receipt is sold and printed whole.
+    // The printer takes again: the next receipt is sold and printed whole,
+    // and its close says the one before still waits.
     ASSERT_TRUE(stampante_.rilasciaXon());
     stampante_.svuota();
-    ModalHelper nessunDialogo;
+    ModalHelper avviso;
+    avviso.press("OK");
     digita(s, QStringLiteral("8001234000042"));
     s.contw->click();
+    avviso.verify();
+    EXPECT_EQ(avviso.seen().value(0).texts.join(u' '),
+              QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso e registrato, ma non "
+                             "è ancora stato stampato. Per stamparlo usare GESTIONE PROBLEMI, "
+                             "Ristampa fiscale...")
+                  .arg(numero));
     ASSERT_TRUE(attendiFinche([&] { return flusso().scontrini.value(0).chiuso; }));
     EXPECT_EQ(flusso().scontrini[0].totale, 159);
     EXPECT_EQ(righeComeTesto(*db_, numero + 1), "3:159 13:159 17:159");

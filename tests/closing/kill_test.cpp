@@ -14,7 +14,8 @@
 // closed receipts. A receipt closed but not yet printed is marked in the
 // close's own transaction: a mark left by a kill names the last closed
 // receipt, and the next start tells the operator which one. The parent then
-// closes the receipt the screen takes up again, which posts it once.
+// closes the receipt the screen takes up again, which posts it once, and
+// prints what the kill left unprinted from the trouble panel.
 //
 // The moment between the commit and the print is also taken on purpose: the
 // serial test printer holds XOFF, so the child's print waits; the kill falls
@@ -164,14 +165,30 @@ protected:
             EXPECT_EQ(db->valore("SELECT saldo FROM totali WHERE nrcassa = 1").centesimi(),
                       closing::calcolaTotaliDalGiornale(*db, 2026, 1).saldo());
         }
-        if (const auto segnato = printing::leggiStatoStampa(*db, 1).daStampare) {
-            EXPECT_EQ(segnato->bnumer,
-                      db->valore("SELECT max(bnumer) FROM movimenti WHERE tiporecord = 13"
-                                 " AND bflag3 = 'S'")
-                          .intero())
-                << "the mark names the last closed receipt";
+        // The parent prints what a kill left marked before the next child:
+        // at most the receipt the child was printing.
+        const auto segnati = printing::leggiStatoStampa(*db, 1).daStampare;
+        EXPECT_LE(segnati.size(), 1u);
+        for (const printing::DocumentoDaStampare& d : segnati) {
+            EXPECT_TRUE(d.scontrino());
+            EXPECT_EQ(db->valore("SELECT count(*) FROM movimenti WHERE bnumer = ? AND"
+                                 " tiporecord = 13 AND bflag3 = 'S'",
+                                 {d.bnumer})
+                          .intero(),
+                      1)
+                << "a mark names a closed receipt";
         }
         return chiusi;
+    }
+
+    // The receipt marked after a kill is the last one the child closed.
+    void ilSegnoEDellUltimoChiuso() {
+        auto db = database();
+        for (const printing::DocumentoDaStampare& d : printing::leggiStatoStampa(*db, 1).daStampare)
+            EXPECT_EQ(d.bnumer, db->valore("SELECT max(bnumer) FROM movimenti WHERE tiporecord = 13"
+                                           " AND bflag3 = 'S'")
+                                    .intero())
+                << "the mark names the last closed receipt";
     }
 };
 
@@ -182,6 +199,9 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
     // The printers of the three types.
     StampantiDelFiglio stampanti(*installazione_);
     ASSERT_TRUE(stampanti.pronte());
+    // The parent prints what a kill left unprinted, as the cashier would.
+    database()->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
+    records::PercorsiCassa.unita = installazione_->cartella();
     for (const char* tipo : {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
                              records::TipoPorta::axon}) {
         for (int giro = 0; giro < giriPerTipo; ++giro) {
@@ -204,15 +224,20 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
             uccisiInChiusura += righe.last().startsWith("CHIUDO");
 
             const int chiusi = controlla();
-            // The screen takes the open receipt up again and closes it, once.
-            ven02c& s = apriDopoUccisione(*database(), [this]() -> ven02c& { return apri(); });
+            ilSegnoEDellUltimoChiuso();
+            // The screen takes the open receipt up again and closes it, once;
+            // what the kill left unprinted is printed from the trouble panel.
+            auto db = database();
+            ven02c& s = apriDopoUccisione(*db, [this]() -> ven02c& { return apri(); });
             if (records::ScontrinoCorrente.statoscontrino == "A") {
                 s.inCorso.tesseraScontrino = carta;
                 for (int n = records::ScontrinoCorrente.bns; n <= 3; ++n)
                     scrivi(s, articolo(n, 400));
-                s.contw->click();
+                chiudiConIDaStampare(*db, [&] { s.contw->click(); });
                 EXPECT_EQ(controlla(), chiusi + 1);
             }
+            if (stampaIDaStampare(s, *db))
+                stampanti.avviaDriver();
             chiudi();
         }
     }
@@ -248,13 +273,14 @@ TEST_F(Uccisione, UnoScontrinoChiusoMaNonStampatoEDettoAlRiavvioERistampato) {
     // The first close commits, then its print waits on the held printer.
     auto db = database();
     const QDeadlineTimer limite(20000);
-    std::optional<printing::ScontrinoDaStampare> segnato;
-    while (!(segnato = printing::leggiStatoStampa(*db, 1).daStampare) && !limite.hasExpired())
+    std::vector<printing::DocumentoDaStampare> segnati;
+    while ((segnati = printing::leggiStatoStampa(*db, 1).daStampare).empty() &&
+           !limite.hasExpired())
         QThread::usleep(200);
     figlio.kill();
     ASSERT_TRUE(figlio.waitForFinished(10000));
     qunsetenv(tipoFiglio);
-    ASSERT_TRUE(segnato) << "the close marked its receipt";
+    ASSERT_EQ(segnati.size(), 1u) << "the close marked its receipt";
     EXPECT_EQ(controlla(), 1);
 
     // The next start names it; the printer takes data again, and the fiscal
@@ -270,9 +296,18 @@ TEST_F(Uccisione, UnoScontrinoChiusoMaNonStampatoEDettoAlRiavvioERistampato) {
     s.info->click();
     ASSERT_TRUE(s.infoFr->isVisible());
     ModalHelper dialoghi;
-    dialoghi.press("Yes");
+    // Its question names it; the till stopped during its print, so the
+    // operator checks the paper: it is not there.
+    dialoghi.press("Yes").press("No");
     s.ristampa->click();
     dialoghi.verify();
+    EXPECT_EQ(testiVisti(dialoghi).value(0),
+              QStringLiteral("Sei sicuro di voler stampare lo scontrino numero %1, chiuso e non "
+                             "ancora stampato?")
+                  .arg(segnati[0].bnumer));
+    EXPECT_TRUE(testiVisti(dialoghi).value(1).startsWith(
+        QStringLiteral("La cassa si è fermata mentre stampava lo scontrino numero %1.")
+            .arg(segnati[0].bnumer)));
     ASSERT_TRUE(attendiFinche([&] {
         const FlussoStampante f = analizzaFlusso(stampante.ricevuti());
         return !f.scontrini.isEmpty() && f.scontrini.last().chiuso;
@@ -282,7 +317,8 @@ TEST_F(Uccisione, UnoScontrinoChiusoMaNonStampatoEDettoAlRiavvioERistampato) {
     ASSERT_EQ(flusso.scontrini.size(), 1) << "one whole fiscal receipt";
     EXPECT_EQ(flusso.scontrini[0].totale, totaleScontrino);
     EXPECT_FALSE(flusso.scontrini[0].annullato);
-    EXPECT_FALSE(printing::leggiStatoStampa(*db, 1).daStampare) << "printed whole: mark gone";
+    EXPECT_TRUE(printing::leggiStatoStampa(*db, 1).daStampare.empty())
+        << "printed whole: mark gone";
     chiudi();
 }
 

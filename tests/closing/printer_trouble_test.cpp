@@ -7,7 +7,6 @@
 // a printer left holding part of a receipt is told, and settled by the
 // force-close.
 
-#include "closing_fixture.h"
 #include "printing/axon/axon_driver.h"
 #include "printing/axon/axon_file.h"
 #include "printing/print_state.h"
@@ -17,6 +16,7 @@
 #include "support/printer_stream.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
+#include "trouble_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,60 +28,12 @@ using testing::ModalHelper;
 
 constexpr std::int64_t totale = 1200;
 
-class Problemi : public SalesTest {
+class Problemi : public StampaInProva {
 protected:
-    void SetUp() override {
-        SalesTest::SetUp();
-        db_ = database();
-        db_->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
-        records::PercorsiCassa.unita = installazione_->cartella();
-        ASSERT_TRUE(stampante_.pronta()) << stampante_.errore().toStdString();
-        stampante_.installaComePorta(2);
-        QDir().mkpath(installazione_->dirCassa() + QStringLiteral("axon"));
-    }
-
-    // Sets the printer up as the settings would, and opens the screen.
-    ven02c& apriCon(const char* tipo, int porta = 2) {
-        ven02c& s = apri();
-        records::ImpostazioniCassa.tipoporta = tipo;
-        records::ImpostazioniCassa.portaStampante = porta;
-        return s;
-    }
-
-    // A receipt of one article paid in cash, closed; the message it showed
-    // when `fallisce` (none expected otherwise).
+    // A receipt of one article paid in cash, closed by Stampa Scontrino; the
+    // message it showed when `fallisce` (none expected otherwise).
     QStringList chiudiScontrino(ven02c& s, bool fallisce = true) {
-        scrivi(s, articolo(1, totale));
-        ModalHelper dialoghi(30000);
-        if (fallisce)
-            dialoghi.press("OK");
-        s.stampa->click();
-        QStringList testi;
-        for (const auto& d : dialoghi.seen())
-            testi << d.texts.join(u' ');
-        return testi;
-    }
-
-    // GESTIONE PROBLEMI, then Ristampa fiscale answered with `risposte`.
-    QList<testing::DialogSeen> ristampaFiscale(ven02c& s, const QStringList& risposte) {
-        if (!s.funzioni2->isVisible())
-            s.funz->click(); // ALTRE FUNZIONI
-        s.info->click();
-        EXPECT_TRUE(s.infoFr->isVisible());
-        ModalHelper dialoghi;
-        for (const QString& r : risposte)
-            dialoghi.press(r);
-        s.ristampa->click();
-        dialoghi.verify();
-        return dialoghi.seen();
-    }
-
-    // Flow control comes on with a first document; then the printer holds.
-    void trattieni() {
-        ASSERT_TRUE(printing::serial::inviaDocumento(2, {"@"}).riuscito());
-        ASSERT_TRUE(stampante_.attendiByte(1));
-        ASSERT_TRUE(stampante_.trattieniXoff());
-        stampante_.svuota();
+        return StampaInProva::chiudiScontrino(s, totale, fallisce ? 1 : 0, s.stampa);
     }
 
     // The one whole fiscal receipt the printer received.
@@ -105,49 +57,33 @@ protected:
         EXPECT_FALSE(s.ultSco->isLatched());
         EXPECT_TRUE(s.infoFr->isVisible()) << "the panel stays after each key";
     }
-
-    std::shared_ptr<db::Database> db_;
-    TestPrinter stampante_;
 };
 
 TEST_F(Problemi, UnoScontrinoNonStampatoSiRistampaInteroSullaStampanteSeriale) {
-    struct Caso {
-        const char* nome;
-        const char* tipo;
-        bool staccata; // unplugged: a port with no device; else holding XOFF
-        const char* causa;
-    } casi[] = {
-        {"CUSTOM holding XOFF", records::TipoPorta::customSeriale, false, "tempo scaduto"},
-        {"CUSTOM unplugged", records::TipoPorta::customSeriale, true, "COM5"},
-        {"XON/XOFF holding XOFF", records::TipoPorta::xonxoff, false, "tempo scaduto"},
-        {"XON/XOFF unplugged", records::TipoPorta::xonxoff, true, "COM5"},
-    };
-    for (const Caso& c : casi) {
+    for (const StampanteFerma& c : stampantiFerme) {
         SCOPED_TRACE(c.nome);
-        ven02c& s = apriCon(c.tipo, c.staccata ? 5 : 2);
-        if (!c.staccata)
-            trattieni();
+        ven02c& s = apriFerma(c);
         const int numero = records::ScontrinoCorrente.bnumer;
         const QStringList detti = chiudiScontrino(s);
         ASSERT_EQ(detti.size(), 1);
         controllaNonStampato(detti[0], numero);
         EXPECT_TRUE(detti[0].contains(c.causa)) << detti[0].toStdString();
-        EXPECT_EQ(printing::leggiStatoStampa(*db_, 1).daStampare,
-                  (printing::ScontrinoDaStampare{records::ImpostazioniCassa.bannoc, numero}));
+        EXPECT_EQ(
+            printing::leggiStatoStampa(*db_, 1).daStampare,
+            (std::vector<printing::DocumentoDaStampare>{
+                {.bannoc = records::ImpostazioniCassa.bannoc, .bnumer = numero, .fallito = true}}));
 
         // The printer works again.
-        if (c.staccata)
-            records::ImpostazioniCassa.portaStampante = 2;
-        else
-            ASSERT_TRUE(stampante_.rilasciaXon());
-        stampante_.svuota();
+        rimettiInFunzione(c);
         const auto visti = ristampaFiscale(s, {"Yes"});
         ASSERT_EQ(visti.size(), 1) << "the question only";
-        EXPECT_EQ(visti[0].texts.join(u' '),
-                  "Sei sicuro di voler ristampare FISCALMENTE l'ultimo scontrino?");
+        EXPECT_EQ(visti[0],
+                  QStringLiteral("Sei sicuro di voler stampare lo scontrino numero %1, chiuso e "
+                                 "non ancora stampato?")
+                      .arg(numero));
         unoScontrinoIntero();
         prossimoScontrino(s, numero);
-        EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).daStampare) << "printed: mark gone";
+        EXPECT_TRUE(printing::leggiStatoStampa(*db_, 1).daStampare.empty()) << "printed: mark gone";
         chiudi();
         stampante_.svuota();
     }
@@ -180,7 +116,7 @@ TEST_F(Problemi, UnoScontrinoNonPresoDalDriverAxonSiRistampaConIlDriverRiavviato
     EXPECT_TRUE(preso.endsWith("5/1/5////\r\n") || preso.contains("\r\n5/")) << preso.toStdString();
     EXPECT_FALSE(preso.contains("5/1/0////")) << "the stale document is gone";
     prossimoScontrino(s, numero);
-    EXPECT_FALSE(printing::leggiStatoStampa(*db_, 1).daStampare);
+    EXPECT_TRUE(printing::leggiStatoStampa(*db_, 1).daStampare.empty());
     chiudi();
     printing::axon::terminaProcessi(installazione_->cartella(),
                                     {QString::fromLatin1(printing::axon::nomeDriver)});
@@ -193,7 +129,7 @@ TEST_F(Problemi, LaRistampaFiscalePrendeLUltimoScontrinoConIlTotaleMaiUnDocument
     ven02c& s = apriCon(records::TipoPorta::customSeriale);
     auto visti = ristampaFiscale(s, {"Yes", "OK"});
     ASSERT_EQ(visti.size(), 2);
-    EXPECT_EQ(visti[1].texts.join(u' '), "Non esiste uno scontrino precedente...");
+    EXPECT_EQ(visti[1], "Non esiste uno scontrino precedente...");
     EXPECT_TRUE(stampante_.ricevuti().isEmpty());
     s.Command7->click();
 

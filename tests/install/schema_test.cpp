@@ -92,7 +92,9 @@ std::map<QString, QString> campiAttesi() {
         {"venmo", giornale},
         {"punti_scontrino",
          "bannoc:INTEGER bnumer:INTEGER guadagnati:INTEGER usati:INTEGER saldo:REAL"},
-        {"stato_stampa", "codutente:INTEGER bannoc:INTEGER bnumer:INTEGER troncato:INTEGER"},
+        {"stato_stampa", "codutente:INTEGER troncato:INTEGER"},
+        {"documenti_da_stampare", "ordine:INTEGER codutente:INTEGER bannoc:INTEGER "
+                                  "bnumer:INTEGER documento:VARCHAR(1) fallito:INTEGER"},
         {"somme_archivio", "bdator:TEXT operatore:INTEGER scontrini:INTEGER centesimi:INTEGER"},
         {"somme_archivio_operatori", "operatore:INTEGER scontrini:INTEGER centesimi:INTEGER"},
     };

@@ -129,7 +129,45 @@ TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
     const printing::Esito secondo = printing::stampaAXON(shell::stampanteCassa(), esempio57());
     EXPECT_EQ(secondo.causa, printing::Causa::ComandoNonPreso);
     EXPECT_TRUE(secondo.messaggio.contains("non ha preso")) << secondo.messaggio.toStdString();
+    EXPECT_FALSE(secondo.messaggio.contains("scontrino.tx")) << "the path goes to the log only";
     EXPECT_EQ(contenuto(), file57);
+}
+
+TEST_F(FileAxon, LaRistampaSaCosaAttendeNelFileDeiComandi) {
+    // What the fiscal reprint must keep for the driver: a receipt (with its
+    // number) or a drawer document; not a force-close, a report, a display.
+    const struct {
+        const char* nome;
+        QByteArray contenuto;
+        bool inAttesa;
+        bool daConservare;
+        std::optional<int> scontrino;
+    } casi[] = {
+        {"a receipt", file57, true, true, 57},
+        {"a withdrawal",
+         "6/1\r\n5/1/50////\r\nj/Operatore: ANNA/Cassa num. 1/////0\r\n5/1/0////\r\n", true, true,
+         std::nullopt},
+        {"a force-close", "5/1/0////\r\n", true, false, std::nullopt},
+        {"a drawer opening", "q/2\r\n", true, false, std::nullopt},
+        {"a display update", display, false, false, std::nullopt},
+    };
+    const QString percorso = shell::stampanteCassa().fileAxon;
+    EXPECT_FALSE(axon::documentoInAttesa(percorso)) << "no file, nothing waits";
+    EXPECT_TRUE(axon::attendiPresa(percorso, 0));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.contenuto);
+        f.close();
+        const auto attesa = axon::documentoInAttesa(percorso);
+        ASSERT_EQ(attesa.has_value(), c.inAttesa);
+        EXPECT_EQ(axon::attendiPresa(percorso, 0), !c.inAttesa) << "nobody takes it";
+        if (attesa) {
+            EXPECT_EQ(attesa->daConservare, c.daConservare);
+            EXPECT_EQ(attesa->scontrino, c.scontrino);
+        }
+    }
 }
 
 TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {

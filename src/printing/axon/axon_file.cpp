@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -50,27 +51,31 @@ bool attendiRimozione(const QString& percorso, int millisecondi) {
     return true;
 }
 
+// The records of the file at `percorso`, each without its line end; none
+// when it cannot be read.
+std::optional<QList<QByteArray>> leggiRecord(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QList<QByteArray> records;
+    for (const QByteArray& riga : file.readAll().split('\n')) {
+        const QByteArray r = riga.endsWith('\r') ? riga.chopped(1) : riga;
+        if (!r.isEmpty()) {
+            records.append(r);
+        }
+    }
+    return records;
+}
+
 // The pending file holds a customer-display update and nothing else: each of
 // its lines is a display record (recordDisplayAXON). A file that cannot be
 // read counts as a document.
 bool soloDisplay(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QList<QByteArray> righe = file.readAll().split('\n');
-    bool qualcuna = false;
-    for (const QByteArray& riga : righe) {
-        const QByteArray r = riga.endsWith('\r') ? riga.chopped(1) : riga;
-        if (r.isEmpty()) {
-            continue;
-        }
-        if (!r.startsWith("7/0/")) {
-            return false;
-        }
-        qualcuna = true;
-    }
-    return qualcuna;
+    const auto records = leggiRecord(percorso);
+    return records && !records->isEmpty() &&
+           std::all_of(records->begin(), records->end(),
+                       [](const QByteArray& r) { return r.startsWith("7/0/"); });
 }
 
 } // namespace
@@ -87,8 +92,9 @@ bool preparaCartella(const QString& file, QString* errore) {
     if (!QDir().mkpath(nome) ||
         !QFile::setPermissions(nome, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ExeOwner)) {
+        system::registra(QStringLiteral("cartella del file dei comandi %1 non creata").arg(nome));
         if (errore) {
-            *errore = QStringLiteral("impossibile creare la cartella %1").arg(nome);
+            *errore = QStringLiteral("impossibile creare la cartella del file dei comandi");
         }
         return false;
     }
@@ -106,12 +112,14 @@ Esito scriviDocumento(const QString& percorso, const QList<Record>& records, Gen
                                                  "ancora preso il documento precedente"));
         }
         if (!attendiRimozione(percorso, attesaPresaMs)) {
+            system::registra(QStringLiteral("file dei comandi %1 non preso dal driver entro %2 ms")
+                                 .arg(percorso)
+                                 .arg(attesaPresaMs));
             return Esito::fallito(
                 Causa::ComandoNonPreso,
                 QStringLiteral("il driver AXON non ha preso il documento precedente entro %1 "
-                               "secondi (%2): il nuovo documento non è stato scritto")
-                    .arg(attesaPresaMs / 1000)
-                    .arg(percorso));
+                               "secondi: il nuovo documento non è stato scritto")
+                    .arg(attesaPresaMs / 1000));
         }
     }
     QByteArray contenuto;
@@ -129,6 +137,43 @@ Esito scriviDocumento(const QString& percorso, const QList<Record>& records, Gen
                                              "scrivere"));
     }
     return Esito::inviato();
+}
+
+std::optional<InAttesa> documentoInAttesa(const QString& percorso) {
+    if (!QFileInfo::exists(percorso) || soloDisplay(percorso)) {
+        return std::nullopt;
+    }
+    InAttesa attesa;
+    const auto records = leggiRecord(percorso);
+    if (!records) {
+        // Unreadable: it may hold anything, so it is kept.
+        attesa.daConservare = true;
+        return attesa;
+    }
+    const bool scontrino = !records->isEmpty() && records->first() == "W/";
+    for (const QByteArray& r : *records) {
+        if (r == "W/" || r.startsWith("6/")) {
+            attesa.daConservare = true;
+        }
+        // The receipt's record "j/OPERATORE: .../CASSA NUM. n/RIFERIMENTO NUM. <number>///////0".
+        if (scontrino && r.startsWith("j/")) {
+            for (const QByteArray& campo : r.split('/')) {
+                if (campo.startsWith("RIFERIMENTO NUM. ")) {
+                    bool ok = false;
+                    const int numero = campo.mid(17).toInt(&ok);
+                    if (ok) {
+                        attesa.scontrino = numero;
+                    }
+                }
+            }
+        }
+    }
+    return attesa;
+}
+
+bool attendiPresa(const QString& percorso, int millisecondi) {
+    return !QFileInfo::exists(percorso) || soloDisplay(percorso) ||
+           attendiRimozione(percorso, millisecondi);
 }
 
 } // namespace orvella::printing::axon

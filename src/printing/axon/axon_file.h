@@ -16,12 +16,21 @@
 //   - any other document waits for the driver to take it, at most
 //     `attesaPresaMs`, then is not written and is reported.
 // A document that cannot be written (folder missing, disk full) is reported.
+// A failure's words name no path: the path goes to the log.
+//
+// The fiscal reprint asks what a pending file holds before it starts the
+// driver again (documentoInAttesa): a fiscal receipt (its first record "W/")
+// or a drawer document (a record "6/") is a recorded document that must not
+// be lost, so the reprint keeps it for the driver and waits for it to be
+// taken (attendiPresa); anything else pending (a force-close, a report, a
+// drawer opening) may be removed.
 
 #include "printing/axon/axon_records.h"
 #include "printing/outcome.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace orvella::printing::axon {
 
@@ -41,5 +50,17 @@ bool preparaCartella(const QString& file, QString* errore = nullptr);
 // Writes one document (its records in order) as the command file `file`.
 Esito scriviDocumento(const QString& file, const QList<Record>& records,
                       Genere genere = Genere::Documento);
+
+// What the command file `file` holds while the driver has not taken it; none
+// when there is no file or only a display update.
+struct InAttesa {
+    bool daConservare = false;    // a fiscal receipt or a drawer document (or unreadable)
+    std::optional<int> scontrino; // the fiscal receipt's number (its RIFERIMENTO NUM.)
+};
+std::optional<InAttesa> documentoInAttesa(const QString& file);
+
+// Waits, at most `millisecondi`, until the driver has taken the document
+// pending in `file`; true when nothing (or only a display update) is pending.
+bool attendiPresa(const QString& file, int millisecondi);
 
 } // namespace orvella::printing::axon

@@ -5,9 +5,12 @@
 // A mode key pressed while its mode is off begins the document: refused while
 // a receipt is open, then its right (sales::Permesso prelievo, versamento,
 // fondoCassa; refused: the key released). The same key pressed again ends it
-// (neither state nor right tested): the document's lines closed in one
-// transaction, its print, the next receipt number, then a print that failed
-// told with its cause (closing/drawer_closing.h). While a mode is on, no
+// (neither state nor right tested): the document's lines closed and the
+// document marked "not yet printed" in one transaction, its print, the next
+// receipt number, then a print that failed told with its cause and what to
+// do (closing/drawer_closing.h): Ristampa fiscale of GESTIONE PROBLEMI prints
+// it again, as a drawer document, and the documents still waiting are told
+// after each close. While a mode is on, no
 // sale can be entered (code_entry.cpp: Enter and Invio give amounts, a plain
 // amount only; a scanner read is refused with the error tone), and every other
 // key but ESCI is disabled; the withdrawal key is disabled too while its
@@ -52,16 +55,15 @@ struct Cassetto {
     sales::Permesso permesso;
     records::TipoRecord::Etichetta etichetta;
     GenereCassetto genere;
-    const char* documento; // as a message names it
 };
 
 const Cassetto cassetti[] = {
     {ven02c::ModoCassetto::prelievo, &ven02c::prelievo, sales::Permesso::prelievo,
-     records::TipoRecord::prelievo, GenereCassetto::Prelievo, "Il prelievo"},
+     records::TipoRecord::prelievo, GenereCassetto::Prelievo},
     {ven02c::ModoCassetto::versamento, &ven02c::versamento, sales::Permesso::versamento,
-     records::TipoRecord::versamento, GenereCassetto::Versamento, "Il versamento"},
+     records::TipoRecord::versamento, GenereCassetto::Versamento},
     {ven02c::ModoCassetto::fondo, &ven02c::fondo, sales::Permesso::fondoCassa,
-     records::TipoRecord::fondoCassa, GenereCassetto::FondoCassa, "Il fondo cassa"},
+     records::TipoRecord::fondoCassa, GenereCassetto::FondoCassa},
 };
 
 const Cassetto* delModo(ven02c::ModoCassetto modo) {
@@ -76,14 +78,6 @@ const Cassetto* delGenere(GenereCassetto genere) {
         if (c.genere == genere)
             return &c;
     return nullptr;
-}
-
-QString msgNonStampato(const Cassetto& c, int bnumer, const QString& causa) {
-    return QStringLiteral("ATTENZIONE!!! %1 numero %2 è chiuso e registrato, ma non è stato "
-                          "stampato: %3")
-        .arg(QString::fromLatin1(c.documento))
-        .arg(bnumer)
-        .arg(causa);
 }
 
 } // namespace
@@ -171,8 +165,10 @@ void ven02c::fineCassetto() {
     tasto->setLatched(false);
     riprendiDocumentoCassetto();
     focusCodice();
-    if (!esito.stampa.riuscito())
-        ShowMsg(msgNonStampato(c, bnumer, esito.stampa.messaggio), vbCritical, this);
+    if (!esito.importi.empty())
+        avvisaDopoChiusura(
+            {.bannoc = dati.scontrino.bannoc, .bnumer = bnumer, .cassetto = c.genere},
+            esito.stampa);
 }
 
 void ven02c::riprendiDocumentoCassetto() {

@@ -12,11 +12,13 @@
 // it was before the key without writing anything: the failure may be a lock
 // that another program holds); and a committed receipt
 // is never taken up again, so nothing is ever posted twice. A print that
-// could not be sent is told to the operator with its cause; the receipt stays
-// closed and GESTIONE PROBLEMI reprints it. The close marks the receipt "not
-// yet printed" in its transaction and the send clears the mark
-// (printing/print_state.h): a till stopped between the two says so at its next
-// start (sales_screen.cpp).
+// could not be sent is told to the operator with its cause and what to do;
+// the receipt stays closed and Ristampa fiscale of GESTIONE PROBLEMI prints
+// it. The close marks the receipt "not yet printed" in its transaction and
+// only a send that goes through whole clears the mark
+// (printing/print_state.h): whatever receipts follow, it is told after each
+// close, and a till stopped between the two says so at its next start
+// (printer_trouble.cpp).
 
 #include "closing/receipt_closing.h"
 
@@ -40,21 +42,6 @@ const QString msgTotaleNegativo =
     QStringLiteral("ATTENZIONE!!! Il totale dello scontrino non può essere inferiore a 0...");
 const QString msgPagamentoInsufficiente =
     QStringLiteral("ATTENZIONE!!! Il totale pagamento è inferiore al totale scontrino...");
-
-QString msgNonStampato(int bnumer, const printing::Esito& esito) {
-    if (esito.troncato)
-        return QStringLiteral(
-                   "ATTENZIONE!!! Lo scontrino numero %1 è chiuso e registrato, ma la stampa si è "
-                   "interrotta a metà: %2. La stampante può avere lo scontrino ancora aperto: in "
-                   "GESTIONE PROBLEMI usare prima \"Risolvi problema\" di Scontrino bloccato, "
-                   "poi Ristampa fiscale...")
-            .arg(bnumer)
-            .arg(esito.messaggio);
-    return QStringLiteral("ATTENZIONE!!! Lo scontrino numero %1 è chiuso e registrato, ma non è "
-                          "stato stampato: %2. Per stamparlo usare GESTIONE PROBLEMI...")
-        .arg(bnumer)
-        .arg(esito.messaggio);
-}
 
 // The screen member keeps an int; a receipt's points never come near its limits.
 int entroInt(std::int64_t valore) {
@@ -197,8 +184,8 @@ void ven02c::chiudiScontrino(const closing::Pagamento& p, const StatoPagamento& 
          .operatore = records::OperatoreCorrente.dsccommesso.riempito(),
          .nrcassa = records::ImpostazioniCassa.nrcassa,
          .codutente = dati.codutente});
-    if (!stampato.riuscito())
-        ShowMsg(msgNonStampato(dati.scontrino.bnumer, stampato), vbCritical, this);
+    avvisaDopoChiusura({.bannoc = dati.scontrino.bannoc, .bnumer = dati.scontrino.bnumer},
+                       stampato);
     focusCodice();
 }
 

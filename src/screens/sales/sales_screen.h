@@ -59,11 +59,13 @@
 //                         CASSETTO with its right
 //   till_totals.cpp       cal_saldo, VISUALIZZA TOTALI with its right, Chiudi
 //                         of the totals frame (closing/till_totals.h)
-//   printer_trouble.cpp   GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale, the
-//                         force-close and the retry ("Risolvi problema"), each
-//                         behind the reprint right; the start's warning of a
-//                         receipt closed but never printed
-//                         (printing/printer_trouble.h, print_state.h)
+//   printer_trouble.cpp   GESTIONE PROBLEMI, CHIUDI; Ristampa fiscale (the
+//                         documents closed and not yet printed, else the last
+//                         receipt), the force-close and the retry ("Risolvi
+//                         problema"), each behind the reprint right; the
+//                         warning of documents still to print, at the load and
+//                         after each close (printing/printer_trouble.h,
+//                         print_state.h, closing/unprinted_documents.h)
 //
 // Rights: a protected key calls permesso(sales::Permesso::...) at the point
 // where its right is checked (permessoOFocus when a refusal puts the focus in
@@ -83,6 +85,7 @@
 #include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/serial/mscomm.h"
+#include "printing/print_state.h"
 #include "sales/sales_rights.h"
 
 #include <memory>
@@ -560,11 +563,19 @@ private:
     void ristampa_Click();
     void MyButton1_Click();
     void MyButton2_Click();
-    // The fiscal reprint after its right: the question, the driver's steps,
-    // the last fiscal receipt printed again, the next receipt.
+    // The fiscal reprint after its right: the documents closed and not yet
+    // printed, when there are any (stampaDaStampare), else the last fiscal
+    // receipt again (ristampaUltimo: the question, the driver's steps, the
+    // receipt printed, the next receipt).
     void ristampaFiscale();
-    // At the load: a receipt closed but never printed is told.
+    void ristampaUltimo(bool troncato);
+    void stampaDaStampare(const printing::StatoStampa& stato);
+    // At the load: the documents closed and not yet printed are told.
     void avvisaNonStampato();
+    // After the close of `chiuso` and its print (`esito`): a print that
+    // failed is told with what to do, and the documents still waiting.
+    void avvisaDopoChiusura(const printing::DocumentoDaStampare& chiuso,
+                            const printing::Esito& esito);
 
     // --- code entry, sale engine, offers, loyalty card, department and PLU
     // keys (code_entry.cpp, sale_engine.cpp, loyalty_card.cpp,

@@ -3,7 +3,9 @@
 #include "core/records/records.h"
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
+#include "printing/print_state.h"
 #include "printing/test_print.h"
+#include "printing/unprinted_notice.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/error_report.h"
 #include "screens/shared/keyboard.h"
@@ -108,6 +110,16 @@ void main::Form_Load() {
     setCaption(QStringLiteral("GESTIONALE ORVELLA - %1 - %2")
                    .arg(records::ImpostazioniCassa.dscutente.testo(),
                         QString::number(records::ImpostazioniCassa.bannoc)));
+    if (aperta)
+        forms::proteggi(this, [this] { avvisaDaStampare(); });
+}
+
+void main::avvisaDaStampare() {
+    const printing::StatoStampa stato =
+        printing::leggiStatoStampa(database(), records::ImpostazioniCassa.codutente);
+    if (!stato.daStampare.empty())
+        ShowMsg(printing::avvisoDaStampare(stato.daStampare, stato.troncato), vbOKOnly + vbCritical,
+                this);
 }
 
 void main::Form_Unload(bool& cancel) {

@@ -6,8 +6,9 @@
 // operator's rights. Its keys: VENDITA (the sales screen), ARCHIVI DI BASE
 // (the archives menu mainA), TEST CASSA (a test document on the fiscal
 // printer), CHIUSURA FISCALE (the outside program chiusura.exe) and USCITA
-// (end of the shift). Its unload marks the till closed ("C") and ends the
-// till's outside programs.
+// (end of the shift). Its load tells the documents closed and not yet
+// printed (printing/print_state.h). Its unload marks the till closed ("C")
+// and ends the till's outside programs.
 //
 // The screen and its controls keep the names the other screens use:
 //   schermo<main>().Picture1->pvo->caption()   the till lamp (the menu copies it)
@@ -71,6 +72,9 @@ private:
     // Each key enabled exactly when its right allows it; USCITA always.
     void abilitaPulsanti(const records::DatiDirittiOperatore& diritti);
     void stampaProvaXONXOFFc();
+    // The documents closed and not yet printed (a print that failed, a till
+    // stopped while printing) are told, with where they are printed.
+    void avvisaDaStampare();
 
     void vendita_Click();
     void archivi_Click();
