@@ -108,18 +108,6 @@ InstallazioneTemporanea& grande() {
     return *installazione;
 }
 
-// The database file and its journal out of the system's cache.
-void fuoriDallaCache(const QString& percorso) {
-    for (const QString& file : {percorso, percorso + QStringLiteral("-wal")}) {
-        const int fd = ::open(file.toUtf8().constData(), O_RDONLY);
-        if (fd < 0)
-            continue;
-        ::fdatasync(fd);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
-}
-
 // The lines of a receipt of `righe` articles, rung up through movim in one
 // transaction (outside the timing).
 void battiScontrino(ven02c& s, int righe) {

@@ -63,18 +63,6 @@ std::unique_ptr<InstallazioneTemporanea> installazioneCon(long long articoli) {
     return inst;
 }
 
-void fuoriDallaCache(const QString& percorso) {
-    for (const QString& file :
-         {percorso, percorso + QStringLiteral("-wal"), percorso + QStringLiteral("-shm")}) {
-        const int fd = ::open(file.toUtf8().constData(), O_RDONLY);
-        if (fd < 0)
-            continue;
-        ::fdatasync(fd);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
-}
-
 // What one child measured.
 struct Avvio {
     Misura apertura, prima, seguente;

@@ -119,6 +119,20 @@ private:
     bool campiona_ = false;
 };
 
+// The database file `percorso`, its journal and its shared memory out of the
+// system's cache: written out, then dropped, as after a restart.
+inline void fuoriDallaCache(const QString& percorso) {
+    for (const QString& file :
+         {percorso, percorso + QStringLiteral("-wal"), percorso + QStringLiteral("-shm")}) {
+        const int fd = ::open(file.toUtf8().constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
 // Cases timed in turn: each repetition runs every case once, in the order
 // they were added (A, B, A, B...), so the machine's other work falls on all of
 // them alike; the figures are the medians and ranges over the repetitions,
