@@ -8,6 +8,7 @@
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
 #include "platform/system/beep.h"
+#include "platform/system/clock.h"
 #include "platform/system/sleep.h"
 #include "sales/journal.h"
 #include "screens/sales/sales_screen.h"
@@ -53,6 +54,8 @@ void ven02c::preparaLettureCodice() {
         reparti2->findFirst("reparto = ?", {0});
         sales::totaleScontrino(*db_, records::ScontrinoCorrente.bnumer,
                                records::ScontrinoCorrente.bannoc);
+        sales::preparaAppendi(*db_, records::ScontrinoCorrente.bnumer,
+                              records::ScontrinoCorrente.bannoc, system::oggi());
     } catch (const db::Errore&) {
         // A database that fails here fails the code itself, which tells why.
     }
