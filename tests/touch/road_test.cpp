@@ -27,8 +27,6 @@ namespace {
 
 using testing::ModalHelper;
 
-const QString salvato = QStringLiteral("Operazione eseguita con successo");
-
 class Strada : public Tocchi {
 protected:
     void SetUp() override {
@@ -48,23 +46,6 @@ protected:
         EXPECT_TRUE(digita(completa(), password));
         EXPECT_TRUE(premi(completa(), QStringLiteral("invio")));
         return forms::formCaricato<main>() ? &forms::schermo<main>() : nullptr;
-    }
-
-    // CONFERMA of a detail screen, its dialogs answered by touch (`risposte`,
-    // one key a dialog); the last dialog says "Operazione eseguita con
-    // successo..." unless `ultimoSalvato` is false.
-    static void conferma(QWidget* schermo, const QStringList& risposte = {QStringLiteral("OK")},
-                         bool ultimoSalvato = true) {
-        ModalHelper dialoghi;
-        for (const QString& r : risposte)
-            dialoghi.then(toccaTasto(r));
-        // The key shows once the screen is touched where it shows.
-        EXPECT_TRUE(toccaCasella(schermo->findChild<QWidget*>(QStringLiteral("Command1"))));
-        dialoghi.verify();
-        if (ultimoSalvato)
-            EXPECT_TRUE(
-                dialoghi.seen().value(risposte.size() - 1).texts.value(0).startsWith(salvato))
-                << dialoghi.seen().value(risposte.size() - 1).texts.value(0).toStdString();
     }
 
     // The key of the sales screen's keypad with this digit.
@@ -112,18 +93,17 @@ TEST_F(Strada, ANewOperatorMakesAnArticleAndSellsIt) {
     ASSERT_TRUE(forms::formCaricato<ope02>());
     {
         ope02& o = forms::schermo<ope02>();
-        EXPECT_TRUE(toccaCasella(o.codw));
-        EXPECT_TRUE(digita(numerica(), QStringLiteral("7")));
-        EXPECT_TRUE(toccaCasella(o.descw));
-        EXPECT_TRUE(digita(completa(), QStringLiteral("MARIO")));
-        EXPECT_TRUE(toccaCasella(o.passwordw));
-        EXPECT_TRUE(digita(numerica(), QStringLiteral("2468")));
+        EXPECT_TRUE(scrivi<tastieraNum>(o.codw, QStringLiteral("7")));
+        EXPECT_TRUE(scrivi<tastiera>(o.descw, QStringLiteral("MARIO")));
+        EXPECT_TRUE(scrivi<tastieraNum>(o.passwordw, QStringLiteral("2468")));
         EXPECT_EQ(o.codw->text(), "7");
         EXPECT_EQ(o.descw->text(), "MARIO");
         EXPECT_EQ(o.passwordw->text(), "2468");
         EXPECT_TRUE(toccaCasella(o.tutto));
         EXPECT_EQ(o.tutto->value(), 1);
-        conferma(&o, {QStringLiteral("Yes")}, false);
+        EXPECT_EQ(
+            conRisposte(o.Command1, {QStringLiteral("Yes")}),
+            QStringList{"ATTENZIONE!!! Sei sicuro di voler confermare le abilitazioni attuali?"});
     }
     EXPECT_EQ(valore("SELECT dsccommesso FROM commessi WHERE codcommesso = 7"), "MARIO");
 
@@ -156,21 +136,18 @@ TEST_F(Strada, ANewOperatorMakesAnArticleAndSellsIt) {
     ASSERT_TRUE(forms::formCaricato<iva02>());
     {
         iva02& v = forms::schermo<iva02>();
-        EXPECT_TRUE(toccaCasella(v.codw));
-        EXPECT_TRUE(digita(numerica(), QStringLiteral("7")));
-        EXPECT_TRUE(toccaCasella(v.descw));
-        EXPECT_TRUE(digita(completa(), QStringLiteral("IVA 7")));
-        EXPECT_TRUE(toccaCasella(v.dscbrevew));
-        EXPECT_TRUE(digita(completa(), QStringLiteral("7%")));
-        EXPECT_TRUE(toccaCasella(v.percw));
-        EXPECT_TRUE(digita(numerica(), QStringLiteral("7")));
-        conferma(&v, {QStringLiteral("OK")}, false);
+        EXPECT_TRUE(scrivi<tastieraNum>(v.codw, QStringLiteral("7")));
+        EXPECT_TRUE(scrivi<tastiera>(v.descw, QStringLiteral("IVA 7")));
+        EXPECT_TRUE(scrivi<tastiera>(v.dscbrevew, QStringLiteral("7%")));
+        EXPECT_TRUE(scrivi<tastieraNum>(v.percw, QStringLiteral("7")));
+        EXPECT_EQ(conRisposte(v.Command1, {QStringLiteral("OK")}),
+                  QStringList{"ATTENZIONE!!! Il codice deve essere numerico ..."});
         ASSERT_TRUE(forms::formCaricato<iva02>()) << "the short code is refused";
         EXPECT_TRUE(toccaCasella(v.codw));
         ASSERT_TRUE(inCima(numerica()));
         EXPECT_TRUE(premi(numerica(), QStringLiteral("canc")));
         EXPECT_TRUE(digita(numerica(), QStringLiteral("07")));
-        conferma(&v);
+        EXPECT_TRUE(salvato(v.Command1));
     }
     EXPECT_EQ(valore("SELECT dscaliquo || '/' || dscbreve || '/' || perce FROM aliquote"
                      " WHERE codali = '07'"),
@@ -188,10 +165,9 @@ TEST_F(Strada, ANewOperatorMakesAnArticleAndSellsIt) {
         EXPECT_EQ(r.codw->text(), "7") << "the next free code proposed";
         EXPECT_TRUE(premi(numerica(), QStringLiteral("canc")));
         EXPECT_TRUE(digita(numerica(), QStringLiteral("9")));
-        EXPECT_TRUE(toccaCasella(r.descw));
-        EXPECT_TRUE(digita(completa(), QStringLiteral("FIORI")));
+        EXPECT_TRUE(scrivi<tastiera>(r.descw, QStringLiteral("FIORI")));
         EXPECT_TRUE(scegli(r.ivaw, QStringLiteral("IVA 7")));
-        conferma(&r);
+        EXPECT_TRUE(salvato(r.Command1));
     }
     EXPECT_EQ(
         valore("SELECT descrizione || '/' || ifnull(iva, '-') FROM reparti WHERE reparto = 9"),
@@ -209,10 +185,8 @@ TEST_F(Strada, ANewOperatorMakesAnArticleAndSellsIt) {
     const QString codice = QStringLiteral("2000000000091");
     {
         art15& a = forms::schermo<art15>();
-        EXPECT_TRUE(toccaCasella(a.eanw));
-        EXPECT_TRUE(digita(numerica(), codice));
-        EXPECT_TRUE(toccaCasella(a.desarw));
-        EXPECT_TRUE(digita(completa(), QStringLiteral("ROSA ROSSA")));
+        EXPECT_TRUE(scrivi<tastieraNum>(a.eanw, codice));
+        EXPECT_TRUE(scrivi<tastiera>(a.desarw, QStringLiteral("ROSA ROSSA")));
         EXPECT_TRUE(toccaCasella(a.przpuw));
         ASSERT_TRUE(inCima(numerica())) << "the price keypad opens above the full keyboard";
         EXPECT_TRUE(digita(numerica(), QStringLiteral("2,50")));
@@ -220,18 +194,15 @@ TEST_F(Strada, ANewOperatorMakesAnArticleAndSellsIt) {
         EXPECT_TRUE(scegli(a.DBCombo4, QStringLiteral("IVA 7")));
         EXPECT_EQ(a.eanw->text(), codice);
         EXPECT_EQ(a.desarw->text(), "ROSA ROSSA");
-        conferma(&a);
+        EXPECT_TRUE(salvato(a.Command1));
     }
     EXPECT_EQ(valore("SELECT desart || '/' || codrep || '/' || ivart || '/' || przpub"
                      " FROM codean WHERE eanare = ?",
                      {codice}),
               "ROSA ROSSA/9/7/2.5");
 
-    // Back home by the screens' own keys, then the sale.
-    for (forms::Form* f : {static_cast<forms::Form*>(&forms::schermo<art06>()),
-                           static_cast<forms::Form*>(&forms::schermo<lis01>())})
-        if (forms::formCaricato(f))
-            EXPECT_TRUE(toccaNome(f, f == &forms::schermo<art06>() ? "cmdesc" : "Command2"));
+    // Back home (the saved article has closed its lists), then the sale.
+    ASSERT_TRUE(inVista(menu.uscita));
     EXPECT_EQ(tocca(menu.uscita), menu.uscita);
     EXPECT_EQ(tocca(home->vendita), home->vendita);
     ASSERT_TRUE(forms::formCaricato<ven02c>());

@@ -9,6 +9,8 @@
 #include "platform/forms/forms.h"
 #include "platform/system/clock.h"
 #include "screens/shared/keyboard.h"
+#include "screens/shell/archives_menu.h"
+#include "screens/shell/home_screen.h"
 #include "screens/shell/screens_fixture.h"
 #include "support/modal_helper.h"
 #include "support/touch.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -34,6 +37,38 @@ namespace orvella::test {
 
 class Tocchi : public SchermiTest {
 protected:
+    // The archives menu of the supervisor (every right), over the home
+    // screen, as a login leaves them: the till's settings read (the
+    // on-screen keyboards on).
+    mainA& menu() {
+        comeOperatore(1, "SUPERVISORE");
+        forms::schermo<main>().show();
+        mainA& m = forms::schermo<mainA>();
+        m.show();
+        return m;
+    }
+
+    // Touches the key `tasto` and returns the screen T it opens, loaded;
+    // null when it did not open.
+    template <class T> static T* apre(QWidget* tasto) {
+        EXPECT_EQ(tocca(tasto), tasto) << tasto->objectName().toStdString() << " got no touch, "
+                                       << ultimoToccato().toStdString() << " did";
+        return forms::formCaricato<T>() ? &forms::schermo<T>() : nullptr;
+    }
+    template <class T> static T* apre(QWidget* schermo, const char* tasto) {
+        QWidget* t = schermo->findChild<QWidget*>(QString::fromLatin1(tasto));
+        EXPECT_TRUE(t) << "no key " << tasto;
+        return t ? apre<T>(t) : nullptr;
+    }
+
+    // Empties a box with its keyboard's canc.
+    static bool svuota(TastieraSuSchermo& k, QLineEdit* casella) {
+        for (int i = casella->text().size(); i > 0 && !casella->text().isEmpty(); --i)
+            if (!premi(k, QStringLiteral("canc")))
+                return false;
+        return casella->text().isEmpty();
+    }
+
     // The two keyboards as they are now (a screen's unload unloads them, the
     // next box makes them anew).
     static tastiera& completa() { return forms::schermo<tastiera>(); }
@@ -136,6 +171,16 @@ protected:
         return preso;
     }
 
+    // Touches a box, whose keyboard K comes on top, and types `testo` on it.
+    template <class K> static bool scrivi(QWidget* casella, const QString& testo) {
+        if (!toccaCasella(casella))
+            return false;
+        K& k = forms::schermo<K>();
+        EXPECT_TRUE(inCima(k)) << casella->objectName().toStdString() << ": "
+                               << k.objectName().toStdString() << " is not on top";
+        return inCima(k) && digita(k, testo);
+    }
+
     // Touches the screen where it shows and nothing answers a touch: its
     // background, a frame, a caption. True when the press reached the screen.
     static bool toccaLibero(QWidget* schermo) {
@@ -156,6 +201,30 @@ protected:
             }
         ADD_FAILURE() << schermo->objectName().toStdString() << " shows nowhere";
         return false;
+    }
+
+    // Touches a key whose dialogs are answered by touch, one key each; what
+    // the dialogs said (their first lines).
+    static QStringList conRisposte(QWidget* tasto, const QStringList& risposte) {
+        testing::ModalHelper dialoghi;
+        for (const QString& r : risposte)
+            dialoghi.then(toccaTasto(r));
+        EXPECT_TRUE(toccaCasella(tasto));
+        dialoghi.verify();
+        QStringList testi;
+        for (const testing::DialogSeen& d : dialoghi.seen())
+            testi << d.texts.value(0);
+        return testi;
+    }
+
+    // CONFERMA of a detail screen that saves and says so (after the
+    // questions answered by `prima`): true when it said "Operazione eseguita
+    // con successo".
+    static bool salvato(QWidget* conferma, const QStringList& prima = {}) {
+        const QStringList detto = conRisposte(conferma, prima + QStringList{QStringLiteral("OK")});
+        const bool si = detto.value(prima.size()).startsWith(u"Operazione eseguita con successo");
+        EXPECT_TRUE(si) << detto.join(" | ").toStdString();
+        return si;
     }
 
     // A step for a ModalHelper: touches the dialog's key of this caption.
