@@ -202,8 +202,9 @@ TEST_F(Dettagli, TheOperatorsRightsTabsShowByTouch) {
     EXPECT_EQ(o->passwordw->text(), "2468") << "no key of the keypad was pressed";
 }
 
-// cli01: a new customer with a card, the card's number on the keypad its box
-// brings over the full keyboard of the name.
+// cli01: a new customer with a card. The name's full keyboard covers the
+// card box, which shows once the screen is touched where it shows; its
+// keypad comes over the full keyboard.
 TEST_F(Dettagli, ACustomerWithACard) {
     mainA& m = menu();
     cli02* ricerca = apre<cli02>(m.clienti);
@@ -214,6 +215,7 @@ TEST_F(Dettagli, ACustomerWithACard) {
     ASSERT_TRUE(c);
     EXPECT_TRUE(scrivi<tastiera>(c->cognomew, QStringLiteral("BIANCHI")));
     EXPECT_TRUE(scrivi<tastiera>(c->nomew, QStringLiteral("ANNA")));
+    EXPECT_FALSE(toccabile(c->tesseraw)) << "the name's keyboard covers the card box";
     EXPECT_TRUE(toccaCasella(c->tesseraw));
     ASSERT_TRUE(inCima(numerica()));
     EXPECT_TRUE(digita(numerica(), QStringLiteral("0401000000999")));
@@ -223,8 +225,9 @@ TEST_F(Dettagli, ACustomerWithACard) {
               "BIANCHI ANNA");
 }
 
-// info01, the points rule: its days on the full keyboard, which covers the
-// second day's box and the Conferma; both show by touch.
+// info01, the points rule: the threshold's keypad covers the boxes of the
+// days, which show once the screen is touched where it shows; the days are
+// typed on the full keyboard and the rule is saved.
 TEST_F(Dettagli, ThePointsRulesDaysByTouch) {
     info01* g = apre<info01>(menu().ristampa); // DATI GENERALI
     ASSERT_TRUE(g);
@@ -233,6 +236,8 @@ TEST_F(Dettagli, ThePointsRulesDaysByTouch) {
     EXPECT_TRUE(toccaCasella(g->sogliaw));
     EXPECT_TRUE(svuota(numerica(), g->sogliaw));
     EXPECT_TRUE(digita(numerica(), QStringLiteral("20")));
+    EXPECT_FALSE(toccabile(g->sogliaG1w)) << "the keypad covers the days";
+    EXPECT_FALSE(toccabile(g->sogliaG2w));
     EXPECT_TRUE(toccaCasella(g->sogliaG1w));
     EXPECT_TRUE(svuota(completa(), g->sogliaG1w));
     EXPECT_TRUE(digita(completa(), QStringLiteral("01/04/2026")));

@@ -153,7 +153,7 @@ TEST_F(Elenchi, ASearchInTheArticlesThenAChoiceInTheGrid) {
 
 // ristampa01's day box: a touch selects its whole text and opens the full
 // keyboard over the list; its invio gives the list back, and so does a touch
-// on the screen where it shows.
+// on the grid or elsewhere on the screen where it shows.
 TEST_F(Elenchi, TheArchivesDayBoxGivesTheListBack) {
     ristampa01& r = archivio();
     ASSERT_EQ(r.flex1->rows(), 2) << "today's receipt";
@@ -173,6 +173,10 @@ TEST_F(Elenchi, TheArchivesDayBoxGivesTheListBack) {
     EXPECT_TRUE(toccaCasella(r.Text1));
     EXPECT_EQ(r.Text1->selectedText(), "14/03/2026");
     ASSERT_TRUE(inCima(completa())) << "the next touch of the box brings the keyboard back";
+    toccaGriglia(r.flex1);
+    EXPECT_TRUE(grigliaInVista(r.flex1)) << "a touch on the grid gives it back";
+    EXPECT_TRUE(toccaCasella(r.Text1));
+    ASSERT_TRUE(inCima(completa()));
     EXPECT_TRUE(toccaLibero(&r));
     EXPECT_TRUE(grigliaInVista(r.flex1)) << "a touch elsewhere gives the list back";
 }
