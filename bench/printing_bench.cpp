@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     std::vector<Risultato> risultati;
     bool tuttoArrivato = true;
 
-    auto seriale = [&](const char* nome, const char* tipo, const QByteArray& documento) {
+    auto seriale = [&](const char* nome, records::TipoPorta tipo, const QByteArray& documento) {
         records::ImpostazioniCassa.tipoporta = tipo;
         risultati.push_back(misura(nome, documento.size(), giri, [&] {
             printer.svuota();
@@ -121,14 +121,16 @@ int main(int argc, char** argv) {
                             printer.ricevuti() == documento && tuttoArrivato;
         }));
     };
-    seriale("type 1, XON/XOFF CUSTOM", "1", printing::documentoXONXOFFc(s).join());
-    seriale("type 4, plain XON/XOFF", "4", printing::documentoXONXOFF(s).join());
+    seriale("type 1, XON/XOFF CUSTOM", records::TipoPorta::customSeriale,
+            printing::documentoXONXOFFc(s).join());
+    seriale("type 4, plain XON/XOFF", records::TipoPorta::xonxoff,
+            printing::documentoXONXOFF(s).join());
 
     QByteArray file;
     for (const auto& r : printing::documentoAXON(s)) {
         file += r.byte() + "\r\n";
     }
-    records::ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::axon;
     risultati.push_back(misura("type 3, AXON command file", file.size(), giri, [&] {
         const printing::Esito esito = printing::stampaScontrino(shell::stampanteCassa(), s);
         QFile letto(records::PercorsiCassa.fileAxon); // the driver reads and takes it

@@ -7,7 +7,7 @@ qt6-base-dev qt6-serialport-dev libgl-dev
 libsqlite3-dev sqlite3 libcurl4-openssl-dev libsodium-dev zlib1g-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-pyftpdlib python3-openssl openssl unzip zip fonts-liberation fonts-dejavu-core
-xauth xvfb"
+xauth xvfb libx11-dev libxcb1-dev libxtst-dev openbox"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

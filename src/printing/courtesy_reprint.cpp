@@ -2,12 +2,10 @@
 
 #include "core/format/number_text.h"
 #include "core/records/line_kinds.h"
-#include "core/records/printer_type.h"
-#include "printing/axon/axon_file.h"
 #include "printing/printed_layout.h"
+#include "printing/printer_dispatch.h"
 #include "printing/printer_text.h"
 #include "printing/serial/serial_commands.h"
-#include "printing/serial/serial_transport.h"
 
 #include <cmath>
 
@@ -172,22 +170,10 @@ QList<axon::Record> documentoRistampaAXON(const RistampaScontrino& r) {
     return records;
 }
 
-Esito ristampaCortesiaXONXOFFc(const Stampante& stampante, const RistampaScontrino& r) {
-    return serial::inviaDocumento(stampante.porta, documentoRistampaXONXOFFc(r));
-}
-
-Esito ristampaCortesiaAXON(const Stampante& stampante, const RistampaScontrino& r) {
-    return axon::scriviDocumento(stampante.fileAxon, documentoRistampaAXON(r));
-}
-
 Esito ristampaCortesia(const Stampante& stampante, const RistampaScontrino& r) {
-    if (stampante.tipoporta == records::TipoPorta::customSeriale) {
-        return ristampaCortesiaXONXOFFc(stampante, r);
-    }
-    if (stampante.tipoporta == records::TipoPorta::axon) {
-        return ristampaCortesiaAXON(stampante, r);
-    }
-    return senzaRistampa();
+    return stampa(stampante, {.customSeriale = [&r] { return documentoRistampaXONXOFFc(r); },
+                              .axon = [&r] { return documentoRistampaAXON(r); },
+                              .senzaDocumento = senzaRistampa()});
 }
 
 } // namespace orvella::printing

@@ -5,7 +5,7 @@
 // or drawer opening, and changes nothing: the same receipt prints the same
 // copy any number of times.
 //
-// Type "1" (ristampaCortesiaXONXOFFc), each line one command string:
+// Type "1" (documentoRistampaXONXOFFc), each line one command string:
 //   j
 //   the shop header on 32 columns (shop_header.h), "EURO" included
 //   per line of a sale or discount kind (below 10), in the receipt's order:
@@ -23,7 +23,7 @@
 //   18 "RESTO", with blanks and its amount ending in column 32
 //   "N. PEZZI " and the pieces
 //   J
-// Type "3" (ristampaCortesiaAXON), one printed-line record each:
+// Type "3" (documentoRistampaAXON), one printed-line record each:
 //   7/1/2/ the company name, 7/1/1/ the address, 7/1/1/ the town and province
 //   (the header's texts on 32 columns: no telephone), 7/1/1/    PARTITA IVA
 //   ..., the dotted line 7/1/1/-- - - - - - - -- - - - - - - --, 7/1/1/ 28
@@ -86,12 +86,9 @@ struct RistampaScontrino {
 QList<QByteArray> documentoRistampaXONXOFFc(const RistampaScontrino& ristampa);
 QList<axon::Record> documentoRistampaAXON(const RistampaScontrino& ristampa);
 
-// Build the copy and hand it to the transport of its type.
-Esito ristampaCortesiaXONXOFFc(const Stampante& stampante, const RistampaScontrino& ristampa);
-Esito ristampaCortesiaAXON(const Stampante& stampante, const RistampaScontrino& ristampa);
-
-// The copy on `stampante`, by its type ("1", "3"); every other type sends
-// nothing and is DocumentoNonPrevisto.
+// The copy on `stampante`, built for its type ("1", "3") and sent by the
+// printer dispatch (printer_dispatch.h); every other type sends nothing and is
+// DocumentoNonPrevisto.
 Esito ristampaCortesia(const Stampante& stampante, const RistampaScontrino& ristampa);
 
 } // namespace orvella::printing

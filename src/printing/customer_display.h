@@ -1,7 +1,7 @@
 #pragma once
 // The customer display, driven through the fiscal printer: printer type "1"
-// (serial, displayXONXOFFc) and "3" (command file, displayAXON); the other
-// types have no display. Two lines: a text and an amount in the form
+// (serial, comandiDisplayXONXOFFc) and "3" (command file, recordDisplayAXON);
+// the other types have no display. Two lines: a text and an amount in the form
 // "#,###,##0.00" right-aligned to the display's width (largDisplay) with blanks in
 // front (none when it is wider; never cut).
 //
@@ -34,12 +34,11 @@ namespace orvella::printing {
 QList<QByteArray> comandiDisplayXONXOFFc(const QString& testo, int64_t centesimi, int larghezza);
 QList<axon::Record> recordDisplayAXON(const QString& testo, int64_t centesimi, int larghezza);
 
-// Build the update for the display's width and send it.
-Esito displayXONXOFFc(const Stampante& stampante, const QString& testo, int64_t centesimi);
-Esito displayAXON(const Stampante& stampante, const QString& testo, int64_t centesimi);
-
-// Shows `testo` and `centesimi` on the display of the printer's type. Errors
-// are silent, as on the real display: the caller goes on.
-void aggiornaDisplay(const Stampante& stampante, const QString& testo, int64_t centesimi);
+// Shows `testo` and `centesimi` on the display of the printer's type, at the
+// display's width, through the printer dispatch (printer_dispatch.h); on a
+// type without a display nothing is sent and it succeeds. The sale ignores
+// the outcome, as on the real display: a display that fails says nothing and
+// the caller goes on.
+Esito aggiornaDisplay(const Stampante& stampante, const QString& testo, int64_t centesimi);
 
 } // namespace orvella::printing

@@ -2,11 +2,9 @@
 
 #include "core/format/number_text.h"
 #include "core/records/printer_type.h"
-#include "printing/axon/axon_file.h"
 #include "printing/printed_layout.h"
 #include "printing/printer_text.h"
 #include "printing/serial/serial_commands.h"
-#include "printing/serial/serial_transport.h"
 
 #include <numeric>
 
@@ -59,20 +57,9 @@ std::optional<Esito> nonEntrano(const std::vector<RigaImporto>& righe, int largh
             .arg(larghezza - spazi));
 }
 
-// A drawer document on a type without its writer.
-Esito senzaScrittore(const Stampante& stampante) {
-    if (stampante.tipoporta == records::TipoPorta::epsonFp81) {
-        return Esito::inviato(); // this printer prints nothing: there is nothing to send
-    }
-    return Esito::fallito(
-        Causa::DocumentoNonPrevisto,
-        QStringLiteral("La stampante configurata (tipo %1) non stampa i documenti di cassa.")
-            .arg(stampante.tipoporta));
-}
-
 } // namespace
 
-ComandiCassetto documentoCassettoXONXOFFc(GenereCassetto genere, const DocumentoCassetto& d) {
+ComandiSeriali documentoCassettoXONXOFFc(GenereCassetto genere, const DocumentoCassetto& d) {
     if (d.importi.empty()) {
         return {};
     }
@@ -88,7 +75,7 @@ ComandiCassetto documentoCassettoXONXOFFc(GenereCassetto genere, const Documento
     std::vector<RigaImporto> tutte = righe;
     tutte.push_back(totale);
     if (auto errore = nonEntrano(tutte, w)) {
-        return {{}, *errore};
+        return ComandiSeriali::nonCostruiti(*errore);
     }
     const QByteArray trattini = serial::rigaTesto(lineaTrattini(32));
     QList<QByteArray> comandi{serial::inizioNonFiscale};
@@ -105,7 +92,7 @@ ComandiCassetto documentoCassettoXONXOFFc(GenereCassetto genere, const Documento
     comandi.append(trattini);
     comandi.append(serial::rigaTesto(allineato(totale.etichetta, totale.importo, w)));
     comandi.append(serial::fineNonFiscale);
-    return {comandi, Esito::inviato()};
+    return comandi;
 }
 
 QList<QByteArray> documentoCassettoXONXOFF(GenereCassetto genere, const DocumentoCassetto& d) {
@@ -145,87 +132,27 @@ QList<axon::Record> recordApriCassettoAXON() {
     return {axon::Record("q/2")};
 }
 
-namespace {
-
-Esito inviaXONXOFFc(const Stampante& stampante, GenereCassetto genere, const DocumentoCassetto& d) {
-    const ComandiCassetto documento = documentoCassettoXONXOFFc(genere, d);
-    return documento.esito.riuscito() ? serial::inviaDocumento(stampante.porta, documento.comandi)
-                                      : documento.esito;
-}
-
-} // namespace
-
-Esito stampaPrelievoXONXOFFc(const Stampante& stampante, const DocumentoCassetto& d) {
-    return inviaXONXOFFc(stampante, GenereCassetto::Prelievo, d);
-}
-
-Esito stampaPrelievoXONXOFF(const Stampante& stampante, const DocumentoCassetto& d) {
-    return serial::inviaDocumento(stampante.porta,
-                                  documentoCassettoXONXOFF(GenereCassetto::Prelievo, d));
-}
-
-Esito stampaPrelievoAXON(const Stampante& stampante, const DocumentoCassetto& d) {
-    return axon::scriviDocumento(stampante.fileAxon,
-                                 documentoCassettoAXON(GenereCassetto::Prelievo, d));
-}
-
-Esito stampaVersamentoXONXOFFc(const Stampante& stampante, const DocumentoCassetto& d) {
-    return inviaXONXOFFc(stampante, GenereCassetto::Versamento, d);
-}
-
-Esito stampaVersamentoXONXOFF(const Stampante& stampante, const DocumentoCassetto& d) {
-    return serial::inviaDocumento(stampante.porta,
-                                  documentoCassettoXONXOFF(GenereCassetto::Versamento, d));
-}
-
-Esito stampaVersamentoAXON(const Stampante& stampante, const DocumentoCassetto& d) {
-    return axon::scriviDocumento(stampante.fileAxon,
-                                 documentoCassettoAXON(GenereCassetto::Versamento, d));
-}
-
-Esito stampaFondoXONXOFFc(const Stampante& stampante, const DocumentoCassetto& d) {
-    return inviaXONXOFFc(stampante, GenereCassetto::FondoCassa, d);
-}
-
-Esito stampaFondoXONXOFF(const Stampante& stampante, const DocumentoCassetto& d) {
-    return stampaVersamentoXONXOFF(stampante, d);
-}
-
-Esito stampaFondoAXON(const Stampante& stampante, const DocumentoCassetto& d) {
-    return stampaVersamentoAXON(stampante, d);
-}
-
-Esito apriCassettoXONXOFFc(const Stampante& stampante) {
-    return serial::inviaDocumento(stampante.porta, comandiApriCassettoXONXOFFc());
-}
-
-Esito apriCassettoAXON(const Stampante& stampante) {
-    return axon::scriviDocumento(stampante.fileAxon, recordApriCassettoAXON());
-}
-
 Esito stampaDocumentoCassetto(const Stampante& stampante, GenereCassetto genere,
                               const DocumentoCassetto& d) {
-    if (stampante.tipoporta == records::TipoPorta::customSeriale) {
-        return inviaXONXOFFc(stampante, genere, d);
-    }
-    if (stampante.tipoporta == records::TipoPorta::axon) {
-        return axon::scriviDocumento(stampante.fileAxon, documentoCassettoAXON(genere, d));
-    }
-    if (stampante.tipoporta == records::TipoPorta::xonxoff) {
-        return serial::inviaDocumento(stampante.porta, documentoCassettoXONXOFF(genere, d));
-    }
-    return senzaScrittore(stampante);
+    return stampa(
+        stampante,
+        {.customSeriale = [&] { return documentoCassettoXONXOFFc(genere, d); },
+         .axon = [&] { return documentoCassettoAXON(genere, d); },
+         .xonxoff = [&] { return documentoCassettoXONXOFF(genere, d); },
+         .suEpsonFp81 = true, // this printer prints nothing: there is nothing to send
+         .senzaDocumento = Esito::fallito(
+             Causa::DocumentoNonPrevisto,
+             QStringLiteral("La stampante configurata (tipo %1) non stampa i documenti di cassa.")
+                 .arg(records::testoTipoPorta(stampante.tipoporta)))});
 }
 
 Esito apriCassetto(const Stampante& stampante) {
-    if (stampante.tipoporta == records::TipoPorta::customSeriale) {
-        return apriCassettoXONXOFFc(stampante);
-    }
-    if (stampante.tipoporta == records::TipoPorta::axon) {
-        return apriCassettoAXON(stampante);
-    }
-    return Esito::fallito(Causa::DocumentoNonPrevisto,
-                          QStringLiteral("La stampante configurata non apre il cassetto."));
+    return stampa(stampante,
+                  {.customSeriale = comandiApriCassettoXONXOFFc,
+                   .axon = recordApriCassettoAXON,
+                   .senzaDocumento = Esito::fallito(
+                       Causa::DocumentoNonPrevisto,
+                       QStringLiteral("La stampante configurata non apre il cassetto."))});
 }
 
 } // namespace orvella::printing

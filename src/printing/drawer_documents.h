@@ -46,6 +46,7 @@
 
 #include "printing/axon/axon_records.h"
 #include "printing/outcome.h"
+#include "printing/printer_dispatch.h"
 #include "printing/printer_setup.h"
 #include "printing/shop_header.h"
 
@@ -71,36 +72,17 @@ struct DocumentoCassetto {
 
 // The type "1" document, or, when a line does not fit W, no commands and the
 // outcome that says so.
-struct ComandiCassetto {
-    QList<QByteArray> comandi;
-    Esito esito;
-};
-
-ComandiCassetto documentoCassettoXONXOFFc(GenereCassetto genere, const DocumentoCassetto& d);
+ComandiSeriali documentoCassettoXONXOFFc(GenereCassetto genere, const DocumentoCassetto& d);
 QList<QByteArray> documentoCassettoXONXOFF(GenereCassetto genere, const DocumentoCassetto& d);
 QList<axon::Record> documentoCassettoAXON(GenereCassetto genere, const DocumentoCassetto& d);
 
 QList<QByteArray> comandiApriCassettoXONXOFFc();
 QList<axon::Record> recordApriCassettoAXON();
 
-// Each writer builds its document and hands it to the transport of its type
-// (serial_transport.h, axon_file.h).
-Esito stampaPrelievoXONXOFFc(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaPrelievoXONXOFF(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaPrelievoAXON(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaVersamentoXONXOFFc(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaVersamentoXONXOFF(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaVersamentoAXON(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaFondoXONXOFFc(const Stampante& stampante, const DocumentoCassetto& d);
-Esito stampaFondoXONXOFF(const Stampante& stampante,
-                         const DocumentoCassetto& d); // the deposit's string
-Esito stampaFondoAXON(const Stampante& stampante, const DocumentoCassetto& d); // the deposit's file
-Esito apriCassettoXONXOFFc(const Stampante& stampante);
-Esito apriCassettoAXON(const Stampante& stampante);
-
-// The document of `genere` on `stampante`, by its type ("1", "3", "4");
-// type "2" (EPSON FP81) sends nothing and succeeds; any other type sends
-// nothing and is DocumentoNonPrevisto.
+// The document of `genere` on `stampante`, built for its type ("1", "3", "4")
+// and sent by the printer dispatch (printer_dispatch.h); type "2" (EPSON FP81)
+// sends nothing and succeeds; any other value sends nothing and is
+// DocumentoNonPrevisto.
 Esito stampaDocumentoCassetto(const Stampante& stampante, GenereCassetto genere,
                               const DocumentoCassetto& d);
 // The drawer opening on `stampante`, by its type ("1", "3"); every other type, "2" and "4"

@@ -3,8 +3,8 @@
 #include "core/records/printer_type.h"
 #include "printing/axon/axon_driver.h"
 #include "printing/axon/axon_file.h"
+#include "printing/printer_dispatch.h"
 #include "printing/serial/serial_commands.h"
-#include "printing/serial/serial_transport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,24 +27,10 @@ QList<axon::Record> recordSbloccoAXON() {
     return {axon::Record("5/1/0////")};
 }
 
-Esito sbloccaScontrinoXONXOFF(const Stampante& stampante) {
-    return serial::inviaDocumento(stampante.porta, comandiSbloccoXONXOFF());
-}
-
-Esito sbloccaScontrinoAXON(const Stampante& stampante) {
-    return axon::scriviDocumento(stampante.fileAxon, recordSbloccoAXON());
-}
-
 Esito sbloccaScontrino(const Stampante& stampante) {
-    const QString& tipo = stampante.tipoporta;
-    if (tipo == QLatin1String(records::TipoPorta::customSeriale) ||
-        tipo == QLatin1String(records::TipoPorta::xonxoff)) {
-        return sbloccaScontrinoXONXOFF(stampante);
-    }
-    if (tipo == QLatin1String(records::TipoPorta::axon)) {
-        return sbloccaScontrinoAXON(stampante);
-    }
-    return Esito::inviato();
+    return stampa(stampante, {.customSeriale = comandiSbloccoXONXOFF,
+                              .axon = recordSbloccoAXON,
+                              .xonxoff = comandiSbloccoXONXOFF});
 }
 
 bool riavviaAXON(const QString& unita, QString* errore) {
@@ -56,7 +42,7 @@ bool riavviaAXON(const QString& unita, QString* errore) {
 
 PreparazioneRistampa preparaRistampaFiscale(const Stampante& stampante, const QString& unita) {
     PreparazioneRistampa esito;
-    const bool axon = stampante.tipoporta == QLatin1String(records::TipoPorta::axon);
+    const bool axon = stampante.tipoporta == records::TipoPorta::axon;
     const std::optional<axon::InAttesa> pendente =
         axon ? axon::documentoInAttesa(stampante.fileAxon) : std::nullopt;
     esito.conservato = pendente && pendente->daConservare;

@@ -40,9 +40,8 @@ namespace orvella::printing {
 QList<QByteArray> comandiSbloccoXONXOFF();
 QList<axon::Record> recordSbloccoAXON();
 
-Esito sbloccaScontrinoXONXOFF(const Stampante& stampante);
-Esito sbloccaScontrinoAXON(const Stampante& stampante);
-// By the printer's type; "2" (and a type without a printer) sends nothing and succeeds.
+// By the printer's type, through the printer dispatch (printer_dispatch.h);
+// "2" (and a type without a printer) sends nothing and succeeds.
 Esito sbloccaScontrino(const Stampante& stampante);
 
 // False, with the cause, when the driver could not be started again.

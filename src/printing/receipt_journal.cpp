@@ -77,9 +77,9 @@ namespace {
 
 Esito inviaDalGiornale(db::Database& db, const Stampante& stampante,
                        const RichiestaScontrino& richiesta) {
-    // A type that sends nothing needs nothing read.
+    // A type that sends nothing needs nothing read: its writer has nothing.
     if (!stampaInviaScontrini(stampante))
-        return stampaFP81({});
+        return stampaScontrino(stampante, {});
     IstantaneaScontrino scontrino;
     try {
         scontrino = leggiScontrino(db, richiesta);

@@ -1,11 +1,9 @@
 #include "printing/register_reports.h"
 
 #include "core/format/number_text.h"
-#include "core/records/printer_type.h"
-#include "printing/axon/axon_file.h"
 #include "printing/printed_layout.h"
+#include "printing/printer_dispatch.h"
 #include "printing/serial/serial_commands.h"
-#include "printing/serial/serial_transport.h"
 
 namespace orvella::printing {
 namespace {
@@ -106,40 +104,18 @@ QList<axon::Record> documentoOperatoriAXON(const ReportOperatori& r) {
     return recordReport(operatori(r, QStringLiteral(" ")));
 }
 
-Esito stampaRepartiXONXOFFc(const Stampante& stampante, const ReportReparti& r) {
-    return serial::inviaDocumento(stampante.porta, documentoRepartiXONXOFFc(r));
-}
-
-Esito stampaRepartiAXON(const Stampante& stampante, const ReportReparti& r) {
-    return axon::scriviDocumento(stampante.fileAxon, documentoRepartiAXON(r));
-}
-
-Esito stampaOperatoriXONXOFFc(const Stampante& stampante, const ReportOperatori& r) {
-    return serial::inviaDocumento(stampante.porta, documentoOperatoriXONXOFFc(r));
-}
-
-Esito stampaOperatoriAXON(const Stampante& stampante, const ReportOperatori& r) {
-    return axon::scriviDocumento(stampante.fileAxon, documentoOperatoriAXON(r));
-}
-
 Esito stampaReparti(const Stampante& stampante, const ReportReparti& r) {
-    if (stampante.tipoporta == records::TipoPorta::customSeriale) {
-        return stampaRepartiXONXOFFc(stampante, r);
-    }
-    if (stampante.tipoporta == records::TipoPorta::axon) {
-        return stampaRepartiAXON(stampante, r);
-    }
-    return senzaReport(QStringLiteral("il report dei reparti"));
+    return stampa(stampante,
+                  {.customSeriale = [&r] { return documentoRepartiXONXOFFc(r); },
+                   .axon = [&r] { return documentoRepartiAXON(r); },
+                   .senzaDocumento = senzaReport(QStringLiteral("il report dei reparti"))});
 }
 
 Esito stampaOperatori(const Stampante& stampante, const ReportOperatori& r) {
-    if (stampante.tipoporta == records::TipoPorta::customSeriale) {
-        return stampaOperatoriXONXOFFc(stampante, r);
-    }
-    if (stampante.tipoporta == records::TipoPorta::axon) {
-        return stampaOperatoriAXON(stampante, r);
-    }
-    return senzaReport(QStringLiteral("il report degli operatori"));
+    return stampa(stampante,
+                  {.customSeriale = [&r] { return documentoOperatoriXONXOFFc(r); },
+                   .axon = [&r] { return documentoOperatoriAXON(r); },
+                   .senzaDocumento = senzaReport(QStringLiteral("il report degli operatori"))});
 }
 
 } // namespace orvella::printing

@@ -76,14 +76,9 @@ QList<axon::Record> documentoRepartiAXON(const ReportReparti& report);
 QList<QByteArray> documentoOperatoriXONXOFFc(const ReportOperatori& report);
 QList<axon::Record> documentoOperatoriAXON(const ReportOperatori& report);
 
-// Build the report and hand it to the transport of its type.
-Esito stampaRepartiXONXOFFc(const Stampante& stampante, const ReportReparti& report);
-Esito stampaRepartiAXON(const Stampante& stampante, const ReportReparti& report);
-Esito stampaOperatoriXONXOFFc(const Stampante& stampante, const ReportOperatori& report);
-Esito stampaOperatoriAXON(const Stampante& stampante, const ReportOperatori& report);
-
-// The report on `stampante`, by its type ("1", "3"); every other type
-// sends nothing and is DocumentoNonPrevisto.
+// The report on `stampante`, built for its type ("1", "3") and sent by the
+// printer dispatch (printer_dispatch.h); every other type sends nothing and is
+// DocumentoNonPrevisto.
 Esito stampaReparti(const Stampante& stampante, const ReportReparti& report);
 Esito stampaOperatori(const Stampante& stampante, const ReportOperatori& report);
 

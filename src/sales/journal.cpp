@@ -113,9 +113,8 @@ int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga) {
     return riga.bns;
 }
 
-bool perIlDisplay(const QString& descrizione, const QString& tipoporta) {
-    if (tipoporta != QLatin1String(records::TipoPorta::customSeriale) &&
-        tipoporta != QLatin1String(records::TipoPorta::axon))
+bool perIlDisplay(const QString& descrizione, records::TipoPorta tipoporta) {
+    if (tipoporta != records::TipoPorta::customSeriale && tipoporta != records::TipoPorta::axon)
         return false;
     return !descrizione.trimmed().startsWith(QLatin1String("=="));
 }

@@ -19,6 +19,7 @@
 #include "core/db/database.h"
 #include "core/db/list_state.h"
 #include "core/records/current_line.h"
+#include "core/records/printer_type.h"
 
 #include <QDate>
 #include <QString>
@@ -86,7 +87,7 @@ void preparaAppendi(db::Database& db, int bnumer, int bannoc, const QDate& oggi)
 
 // Whether the line of `descrizione` goes to the customer display of printer
 // type `tipoporta`: types "1" and "3", and a text whose trimmed start is not "==".
-bool perIlDisplay(const QString& descrizione, const QString& tipoporta);
+bool perIlDisplay(const QString& descrizione, records::TipoPorta tipoporta);
 
 // Whether a discount may follow the line just written: a sale line (kind 2 or
 // 3) stored with a quantity above 0, at a price above 0.

@@ -57,7 +57,7 @@ std::optional<DatiSocieta> caricaImpostazioni(db::Database& db) {
         records::ImpostazioniCassa.statocassa = stato.testo();
     }
     records::ImpostazioniCassa.tipoporta =
-        records::TipoPorta::daCampo(utente.campo(ut::tipoporta).variant());
+        records::tipoPortaDaCampo(utente.campo(ut::tipoporta).variant());
     records::ImpostazioniCassa.dscutente = utente.campo(ut::dscutente).testo();
     // A Null name leaves the path as it was; a blank one, or one that is not
     // a plain host name, is no server.
@@ -116,7 +116,7 @@ void leggiTipoPorta(db::Database& db) {
     db::Query utente(db, "SELECT tipoporta FROM utenti WHERE codutente = 1");
     if (utente.next()) {
         records::ImpostazioniCassa.tipoporta =
-            records::TipoPorta::daCampo(utente.valore(0).variant());
+            records::tipoPortaDaCampo(utente.valore(0).variant());
     }
 }
 
@@ -145,7 +145,7 @@ records::DatiDirittiOperatore leggiDiritti(db::Database& db, int codcommesso) {
 printing::Stampante stampanteCassa() {
     const auto& impostazioni = records::ImpostazioniCassa;
     const auto& percorsi = records::PercorsiCassa;
-    return {.tipoporta = impostazioni.tipoporta.testo(),
+    return {.tipoporta = impostazioni.tipoporta,
             .porta = impostazioni.portaStampante,
             .fileAxon = percorsi.fileAxon.isEmpty()
                             ? printing::axon::percorsoFile(percorsi.dirCassa)

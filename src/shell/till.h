@@ -52,8 +52,9 @@ std::optional<DatiSocieta> leggiSocieta(db::Database& db);
 // header takes it; none without the record.
 std::optional<printing::DatiAzienda> leggiAzienda(db::Database& db);
 
-// utenti.tipoporta of the till record 1 into ImpostazioniCassa.tipoporta (Null
-// reads "1"); without the record the member stays.
+// utenti.tipoporta of the till record 1 into ImpostazioniCassa.tipoporta
+// (records::tipoPortaDaCampo: Null reads "1"); without the record the member
+// stays.
 void leggiTipoPorta(db::Database& db);
 
 // Marks the till open: utenti.statocassa "A" and utenti.codcommesso the

@@ -11,6 +11,7 @@
 #include "sales/sales_fixture.h"
 #include "support/axon_driver_standin.h"
 #include "support/modal_helper.h"
+#include "support/printer_type_text.h"
 #include "support/test_printer.h"
 
 #include <QDeadlineTimer>
@@ -122,10 +123,10 @@ private:
 // variable `variabileTipo`, and waits for its "PRONTO" (attendiPronto);
 // false, with what it wrote on its error output, when it did not say it.
 inline ::testing::AssertionResult figlioPronto(QProcess& figlio, const char* variabileTipo,
-                                               const char* tipo, const char* variabile,
+                                               records::TipoPorta tipo, const char* variabile,
                                                const QString& dirCassa, const QString& filtro,
                                                QByteArray& uscita) {
-    qputenv(variabileTipo, tipo);
+    qputenv(variabileTipo, records::testoTipoPorta(tipo).toLatin1());
     avviaFiglio(figlio, variabile, dirCassa, filtro);
     if (!figlio.waitForStarted(10000))
         return ::testing::AssertionFailure() << "the child did not start";

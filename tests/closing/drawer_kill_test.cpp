@@ -72,7 +72,8 @@ TEST(CassettoFiglio, DISABLED_DocumentiDiCassaSenzaFine) {
         GTEST_SKIP() << "run by the kill test only";
     avviso.reset();
     ven02c& s = *figlio;
-    records::ImpostazioniCassa.tipoporta = qEnvironmentVariable(tipoFiglio);
+    records::ImpostazioniCassa.tipoporta =
+        records::tipoPortaDaCampo(qEnvironmentVariable(tipoFiglio));
     records::ImpostazioniCassa.portaStampante = 2;
     s.mostraFunzioni();
     dice("PRONTO");
@@ -144,10 +145,12 @@ TEST_F(UccisioneCassetto, AKillNeverLeavesADrawerDocumentHalfClosedOrPartOfASale
     StampantiDelFiglio stampanti(*installazione_);
     ASSERT_TRUE(stampanti.pronte());
     records::ImpostazioniCassa.portaStampante = 2;
-    for (const char* tipo : {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
-                             records::TipoPorta::axon}) {
+    for (const records::TipoPorta tipo :
+         {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
+          records::TipoPorta::axon}) {
         for (int giro = 0; giro < giriPerTipo; ++giro) {
-            SCOPED_TRACE(std::string("printer type ") + tipo + ", round " + std::to_string(giro));
+            SCOPED_TRACE("printer type " + records::testoTipoPorta(tipo).toStdString() +
+                         ", round " + std::to_string(giro));
             QProcess figlio;
             QByteArray uscita;
             ASSERT_TRUE(figlioPronto(figlio, tipoFiglio, tipo, cartellaFiglio,

@@ -77,7 +77,7 @@ protected:
     // The screen on the functions panel of printer type `tipo`, after a
     // float of `fondo` printed earlier, with the withdrawal begun (the
     // supervisor authorises the cashier).
-    ven02c& inPrelievo(const char* tipo, std::int64_t fondo) {
+    ven02c& inPrelievo(records::TipoPorta tipo, std::int64_t fondo) {
         records::ImpostazioniCassa.tipoporta = tipo;
         fondoStampato(fondo);
         ven02c& s = apri();
@@ -145,16 +145,15 @@ TEST_F(DocumentiDiCassa, EachDocumentOnEachPrinterTypeIsClosedAndPrinted) {
     auto driver = avviaDriver();
     ven02c& s = apri();
     s.mostraFunzioni();
-    for (const std::string_view tipo :
+    for (const records::TipoPorta tipo :
          {records::TipoPorta::customSeriale, records::TipoPorta::axon, records::TipoPorta::xonxoff,
           records::TipoPorta::epsonFp81}) {
         for (const GenereCassetto genere :
              {GenereCassetto::Prelievo, GenereCassetto::Versamento, GenereCassetto::FondoCassa}) {
             const bool prelievo = genere == GenereCassetto::Prelievo;
-            SCOPED_TRACE("type " + std::string(tipo) + ", kind " +
+            SCOPED_TRACE("type " + records::testoTipoPorta(tipo).toStdString() + ", kind " +
                          std::to_string(closing::tipoDelGenere(genere)));
-            records::ImpostazioniCassa.tipoporta =
-                QString::fromLatin1(tipo.data(), qsizetype(tipo.size()));
+            records::ImpostazioniCassa.tipoporta = tipo;
             const int numero = records::ScontrinoCorrente.bnumer;
             const std::int64_t saldoPrima = saldo();
             // The driver has taken what came before.
@@ -550,7 +549,7 @@ TEST_F(DocumentiDiCassa, ApriCassettoOpensTheDrawerOfTypesOneAndThree) {
     auto driver = avviaDriver();
     ven02c& s = apri();
     struct Caso {
-        const char* tipo;
+        records::TipoPorta tipo;
         QByteArray porta, file;
     };
     const Caso casi[] = {

@@ -84,7 +84,8 @@ TEST(ChiusuraFiglio, DISABLED_ChiudeScontriniSenzaFine) {
         GTEST_SKIP() << "run by the kill test only";
     avviso.reset();
     ven02c& s = *figlio;
-    records::ImpostazioniCassa.tipoporta = qEnvironmentVariable(tipoFiglio);
+    records::ImpostazioniCassa.tipoporta =
+        records::tipoPortaDaCampo(qEnvironmentVariable(tipoFiglio));
     records::ImpostazioniCassa.portaStampante = 2;
     std::printf("PRONTO\n");
     std::fflush(stdout);
@@ -202,10 +203,12 @@ TEST_F(Uccisione, AKillAtAnyMomentLeavesEachReceiptWhollyOpenOrWhollyClosed) {
     // The parent prints what a kill left unprinted, as the cashier would.
     database()->exec("UPDATE commessi SET ristampa_scontrino = 1 WHERE codcommesso = 2");
     records::PercorsiCassa.unita = installazione_->cartella();
-    for (const char* tipo : {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
-                             records::TipoPorta::axon}) {
+    for (const records::TipoPorta tipo :
+         {records::TipoPorta::epsonFp81, records::TipoPorta::customSeriale,
+          records::TipoPorta::axon}) {
         for (int giro = 0; giro < giriPerTipo; ++giro) {
-            SCOPED_TRACE(std::string("printer type ") + tipo + ", round " + std::to_string(giro));
+            SCOPED_TRACE("printer type " + records::testoTipoPorta(tipo).toStdString() +
+                         ", round " + std::to_string(giro));
             QProcess figlio;
             QByteArray uscita;
             ASSERT_TRUE(figlioPronto(figlio, tipoFiglio, tipo, cartellaFiglio,
@@ -264,7 +267,7 @@ TEST_F(Uccisione, UnoScontrinoChiusoMaNonStampatoEDettoAlRiavvioERistampato) {
     stampante.svuota();
 
     QProcess figlio;
-    qputenv(tipoFiglio, records::TipoPorta::customSeriale);
+    qputenv(tipoFiglio, records::testoTipoPorta(records::TipoPorta::customSeriale).toLatin1());
     avviaFiglio(figlio, cartellaFiglio, installazione_->dirCassa(),
                 QStringLiteral("ChiusuraFiglio.*"));
     ASSERT_TRUE(figlio.waitForStarted(10000));

@@ -210,7 +210,9 @@ TEST_F(Pannello, OnlyTheSerialAndAxonPrintersShowTheTotalOnTheDisplay) {
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(2);
     records::ImpostazioniCassa.portaStampante = 2;
-    for (const char* tipo : {"4", "2", "1"}) {
+    for (const records::TipoPorta tipo :
+         {records::TipoPorta::xonxoff, records::TipoPorta::epsonFp81,
+          records::TipoPorta::customSeriale}) {
         SCOPED_TRACE(tipo);
         records::ImpostazioniCassa.tipoporta = tipo;
         const bool seriale =

@@ -27,7 +27,7 @@ inline QStringList testiDi(const testing::ModalHelper& dialoghi) {
 // unplugged (its port has no device), or one holding XOFF.
 struct StampanteFerma {
     const char* nome;
-    const char* tipo;
+    records::TipoPorta tipo;
     bool staccata;
     const char* causa;     // in the message's cause
     const char* consiglio; // in what the message says to do
@@ -56,7 +56,7 @@ protected:
     }
 
     // Sets the printer up as the settings would, and opens the screen.
-    ven02c& apriCon(const char* tipo, int porta = 2) {
+    ven02c& apriCon(records::TipoPorta tipo, int porta = 2) {
         ven02c& s = apri();
         records::ImpostazioniCassa.tipoporta = tipo;
         records::ImpostazioniCassa.portaStampante = porta;

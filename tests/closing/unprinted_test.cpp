@@ -135,7 +135,8 @@ TEST_F(NonStampati, RistampaFiscaleStampaLoScontrinoNonStampatoUnaVoltaENonIlSuc
 }
 
 TEST_F(NonStampati, DueScontriniNonStampatiSiStampanoEntrambiInOrdine) {
-    for (const char* tipo : {records::TipoPorta::customSeriale, records::TipoPorta::xonxoff}) {
+    for (const records::TipoPorta tipo :
+         {records::TipoPorta::customSeriale, records::TipoPorta::xonxoff}) {
         SCOPED_TRACE(tipo);
         ven02c& s = apriCon(tipo, 5);
         const int numero = records::ScontrinoCorrente.bnumer;
@@ -287,7 +288,7 @@ TEST_F(NonStampati, UnoScontrinoNonPresoDalDriverAxonSopravviveAllaRistampaFisca
 TEST_F(NonStampati, UnPrelievoNonStampatoSiStampaDalPannelloComeDocumentoDiCassa) {
     struct Caso {
         const char* nome;
-        const char* tipo;
+        records::TipoPorta tipo;
         int porta;
         bool trattenuta;   // the printer holds XOFF
         int larghezza;     // the printed line's width at the withdrawal's end
@@ -361,7 +362,7 @@ TEST_F(NonStampati, UnPrelievoNonStampatoSiStampaDalPannelloComeDocumentoDiCassa
                 << "the stale force-close gone, the withdrawal alone";
         } else {
             const QByteArray atteso =
-                c.tipo == QLatin1String(records::TipoPorta::customSeriale)
+                c.tipo == records::TipoPorta::customSeriale
                     ? printing::documentoCassettoXONXOFFc(GenereCassetto::Prelievo, d)
                           .comandi.join()
                     : printing::documentoCassettoXONXOFF(GenereCassetto::Prelievo, d).join();

@@ -62,7 +62,7 @@ protected:
         records::PercorsiCassa.unita = radice.path();
         records::PercorsiCassa.dirCassa = radice.filePath("orvella") + u'/';
         records::PercorsiCassa.fileAxon = records::PercorsiCassa.dirCassa + "axon/scontrino.tx";
-        records::ImpostazioniCassa.tipoporta = "3";
+        records::ImpostazioniCassa.tipoporta = records::TipoPorta::axon;
         records::ImpostazioniCassa.largDisplay = 20;
         ASSERT_TRUE(axon::preparaCartella(shell::stampanteCassa().fileAxon));
     }
@@ -117,16 +117,16 @@ TEST_F(FileAxon, IlDocumentoEScrittoInteroEMessoAlPostoConUnNome) {
 
 TEST_F(FileAxon, UnDocumentoInAttesaNonVieneMaiSovrascritto) {
     // No driver runs: the receipt stays in the file, untaken.
-    ASSERT_TRUE(printing::stampaAXON(shell::stampanteCassa(), esempio57()).riuscito());
+    ASSERT_TRUE(printing::stampaScontrino(shell::stampanteCassa(), esempio57()).riuscito());
 
     // A display update is dropped.
     printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
-    const printing::Esito disp = printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350);
+    const printing::Esito disp = printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
     EXPECT_EQ(disp.causa, printing::Causa::ComandoNonPreso);
     EXPECT_EQ(contenuto(), file57);
 
     // Another document waits for the driver, then is reported as not sent.
-    const printing::Esito secondo = printing::stampaAXON(shell::stampanteCassa(), esempio57());
+    const printing::Esito secondo = printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     EXPECT_EQ(secondo.causa, printing::Causa::ComandoNonPreso);
     EXPECT_TRUE(secondo.messaggio.contains("non ha preso")) << secondo.messaggio.toStdString();
     EXPECT_FALSE(secondo.messaggio.contains("scontrino.tx")) << "the path goes to the log only";
@@ -180,7 +180,7 @@ TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
 
     // A display update, then at once the receipt: the receipt goes at once,
     // in place of the update when the driver has not taken it yet.
-    ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
+    ASSERT_TRUE(printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350).riuscito());
     const printing::Esito ricevuta =
         printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
@@ -204,16 +204,17 @@ TEST_F(FileAxon, IlDriverPrendeOgniDocumentoInOrdine) {
 TEST_F(FileAxon, UnAggiornamentoDelDisplayInAttesaCedeIlPostoAQualsiasiDocumento) {
     // No driver runs. A pending display update is replaced by the next update
     // and by a receipt, at once; the receipt then stays, as every document.
-    ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
-    ASSERT_TRUE(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).riuscito());
+    ASSERT_TRUE(printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350).riuscito());
+    ASSERT_TRUE(printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350).riuscito());
     EXPECT_EQ(contenuto(), display);
     QElapsedTimer tempo;
     tempo.start();
-    const printing::Esito ricevuta = printing::stampaAXON(shell::stampanteCassa(), esempio57());
+    const printing::Esito ricevuta =
+        printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     ASSERT_TRUE(ricevuta.riuscito()) << ricevuta.messaggio.toStdString();
     EXPECT_LT(tempo.elapsed(), 1000) << "the receipt does not wait for the display update";
     EXPECT_EQ(contenuto(), file57);
-    EXPECT_EQ(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).causa,
+    EXPECT_EQ(printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350).causa,
               printing::Causa::ComandoNonPreso);
     EXPECT_EQ(contenuto(), file57);
 }
@@ -228,7 +229,7 @@ TEST_F(FileAxon, UnFileCheNonESoloDisplayNonVieneSovrascritto) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(pendente);
         f.close();
-        EXPECT_EQ(printing::displayAXON(shell::stampanteCassa(), "ACQUA", 350).causa,
+        EXPECT_EQ(printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350).causa,
                   printing::Causa::ComandoNonPreso);
         EXPECT_EQ(contenuto(), pendente);
     }
@@ -261,7 +262,7 @@ TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
     ASSERT_TRUE(QDir((records::PercorsiCassa.dirCassa + "axon/")).removeRecursively());
     const QString cartellaConf = system::cartellaConf();
     system::impostaCartellaConf(records::PercorsiCassa.dirCassa); // where the log goes
-    const printing::Esito esito = printing::stampaAXON(shell::stampanteCassa(), esempio57());
+    const printing::Esito esito = printing::stampaScontrino(shell::stampanteCassa(), esempio57());
     EXPECT_EQ(esito.causa, printing::Causa::FileNonScritto);
     EXPECT_EQ(esito.messaggio, "il file dei comandi della stampante non si può scrivere");
     EXPECT_TRUE(test::testoRegistro().contains(records::PercorsiCassa.fileAxon))
@@ -272,7 +273,7 @@ TEST_F(FileAxon, UnDocumentoCheNonSiScriveEDetto) {
 
     // The settings' confirmation makes the folder again, in the installation folder.
     ASSERT_TRUE(axon::preparaCartella(shell::stampanteCassa().fileAxon));
-    EXPECT_TRUE(printing::stampaAXON(shell::stampanteCassa(), esempio57()).riuscito());
+    EXPECT_TRUE(printing::stampaScontrino(shell::stampanteCassa(), esempio57()).riuscito());
     EXPECT_EQ(contenuto(), file57);
 }
 

@@ -114,7 +114,8 @@ TEST_F(DisplayCollegato, OgniTipoMandaIlDisplayAlSuoCanale) {
         SCOPED_TRACE(c.tipo);
         printer.svuota();
         QFile::remove(shell::stampanteCassa().fileAxon);
-        records::ImpostazioniCassa.tipoporta = c.tipo;
+        records::ImpostazioniCassa.tipoporta =
+            records::tipoPortaDaCampo(QString::fromLatin1(c.tipo));
         printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
         // The serial port drains before it closes: all bytes are out on return.
         printer.attendiByte(c.porta.size(), 2000);
@@ -124,11 +125,11 @@ TEST_F(DisplayCollegato, OgniTipoMandaIlDisplayAlSuoCanale) {
 }
 
 TEST_F(DisplayCollegato, UnaPortaCheNonSiApreNonFermaLaVendita) {
-    records::ImpostazioniCassa.tipoporta = "1";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
     records::ImpostazioniCassa.portaStampante = 9; // no device behind it
     system::scriviConf("serial/COM9", cartella.filePath("nessuna-porta"));
     printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
-    const printing::Esito esito = printing::displayXONXOFFc(shell::stampanteCassa(), "ACQUA", 350);
+    const printing::Esito esito = printing::aggiornaDisplay(shell::stampanteCassa(), "ACQUA", 350);
     EXPECT_EQ(esito.causa, printing::Causa::PortaNonDisponibile);
     EXPECT_TRUE(esito.messaggio.contains("nessuna-porta")) << esito.messaggio.toStdString();
     EXPECT_TRUE(printer.ricevuti().isEmpty());

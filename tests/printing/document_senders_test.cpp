@@ -53,10 +53,10 @@ QByteArray file(const QList<printing::axon::Record>& records) {
     return f;
 }
 
-// The till's printer as the fixture sets it up, of type `tipo`.
-printing::Stampante stampante(const QString& tipo) {
+// The till's printer as the fixture sets it up, of the type stored as `tipo`.
+printing::Stampante stampante(const char* tipo) {
     printing::Stampante s = shell::stampanteCassa();
-    s.tipoporta = tipo;
+    s.tipoporta = records::tipoPortaDaCampo(QString::fromLatin1(tipo));
     return s;
 }
 
@@ -103,13 +103,13 @@ protected:
 TEST_F(InvioDocumenti, OgniTipoHaIlSuoDocumentoOLoDice) {
     struct Documento {
         const char* nome;
-        std::function<Esito(const QString&)> invia;
+        std::function<Esito(const char*)> invia;
         QByteArray tipo1, tipo3, tipo4;
         Causa senza2; // type "2"
     };
     const printing::DocumentoCassetto d = cassetto();
     auto cassa = [&](GenereCassetto genere) {
-        return [&d, genere](const QString& tipo) {
+        return [&d, genere](const char* tipo) {
             return printing::stampaDocumentoCassetto(stampante(tipo), genere, d);
         };
     };
@@ -127,27 +127,25 @@ TEST_F(InvioDocumenti, OgniTipoHaIlSuoDocumentoOLoDice) {
          file(printing::documentoCassettoAXON(GenereCassetto::FondoCassa, d)),
          "10M2550H1T1050H1T=", Causa::Nessuna},
         {"drawer opening",
-         [](const QString& tipo) { return printing::apriCassetto(stampante(tipo)); },
+         [](const char* tipo) { return printing::apriCassetto(stampante(tipo)); },
          "a",
          "q/2\r\n",
          {},
          Causa::DocumentoNonPrevisto},
         {"courtesy reprint",
-         [](const QString& tipo) {
-             return printing::ristampaCortesia(stampante(tipo), ristampa());
-         },
+         [](const char* tipo) { return printing::ristampaCortesia(stampante(tipo), ristampa()); },
          printing::documentoRistampaXONXOFFc(ristampa()).join(),
          file(printing::documentoRistampaAXON(ristampa())),
          {},
          Causa::DocumentoNonPrevisto},
         {"department report",
-         [](const QString& tipo) { return printing::stampaReparti(stampante(tipo), reparti); },
+         [](const char* tipo) { return printing::stampaReparti(stampante(tipo), reparti); },
          printing::documentoRepartiXONXOFFc(reparti).join(),
          file(printing::documentoRepartiAXON(reparti)),
          {},
          Causa::DocumentoNonPrevisto},
         {"operator report",
-         [](const QString& tipo) { return printing::stampaOperatori(stampante(tipo), operatori); },
+         [](const char* tipo) { return printing::stampaOperatori(stampante(tipo), operatori); },
          printing::documentoOperatoriXONXOFFc(operatori).join(),
          file(printing::documentoOperatoriAXON(operatori)),
          {},
@@ -188,6 +186,8 @@ TEST_F(InvioDocumenti, IlMessaggioDiUnDocumentoCheIlTipoNonHa) {
 }
 
 TEST_F(InvioDocumenti, GliScrittoriDiOgniTipo) {
+    // Each drawer document and the drawer opening through the one dispatch, on
+    // each type that prints it: a float is the deposit's string and file.
     const printing::DocumentoCassetto d = cassetto();
     const QByteArray prelievo1 =
         printing::documentoCassettoXONXOFFc(GenereCassetto::Prelievo, d).comandi.join();
@@ -198,54 +198,29 @@ TEST_F(InvioDocumenti, GliScrittoriDiOgniTipo) {
     const QByteArray prelievo3 = file(printing::documentoCassettoAXON(GenereCassetto::Prelievo, d));
     const QByteArray versamento3 =
         file(printing::documentoCassettoAXON(GenereCassetto::Versamento, d));
+    auto cassa = [&d](const char* tipo, GenereCassetto genere) {
+        return [&d, tipo, genere] {
+            return printing::stampaDocumentoCassetto(stampante(tipo), genere, d);
+        };
+    };
     struct Caso {
         const char* nome;
         std::function<Esito()> invia;
         QByteArray porta, comandi;
     };
     const Caso casi[] = {
-        {"stampaPrelievoXONXOFFc",
-         [&] { return printing::stampaPrelievoXONXOFFc(shell::stampanteCassa(), d); },
-         prelievo1,
-         {}},
-        {"stampaPrelievoXONXOFF",
-         [&] { return printing::stampaPrelievoXONXOFF(shell::stampanteCassa(), d); },
-         "11M2550H1T1050H1T=",
-         {}},
-        {"stampaPrelievoAXON",
-         [&] { return printing::stampaPrelievoAXON(shell::stampanteCassa(), d); },
-         {},
-         prelievo3},
-        {"stampaVersamentoXONXOFFc",
-         [&] { return printing::stampaVersamentoXONXOFFc(shell::stampanteCassa(), d); },
-         versamento1,
-         {}},
-        {"stampaVersamentoXONXOFF",
-         [&] { return printing::stampaVersamentoXONXOFF(shell::stampanteCassa(), d); },
-         "10M2550H1T1050H1T=",
-         {}},
-        {"stampaVersamentoAXON",
-         [&] { return printing::stampaVersamentoAXON(shell::stampanteCassa(), d); },
-         {},
-         versamento3},
-        {"stampaFondoXONXOFFc",
-         [&] { return printing::stampaFondoXONXOFFc(shell::stampanteCassa(), d); },
-         fondo1,
-         {}},
-        {"stampaFondoXONXOFF",
-         [&] { return printing::stampaFondoXONXOFF(shell::stampanteCassa(), d); },
-         "10M2550H1T1050H1T=",
-         {}},
-        {"stampaFondoAXON",
-         [&] { return printing::stampaFondoAXON(shell::stampanteCassa(), d); },
-         {},
-         versamento3},
-        {"apriCassettoXONXOFFc",
-         [] { return printing::apriCassettoXONXOFFc(shell::stampanteCassa()); },
-         "a",
-         {}},
-        {"apriCassettoAXON",
-         [] { return printing::apriCassettoAXON(shell::stampanteCassa()); },
+        {"withdrawal, type 1", cassa("1", GenereCassetto::Prelievo), prelievo1, {}},
+        {"withdrawal, type 4", cassa("4", GenereCassetto::Prelievo), "11M2550H1T1050H1T=", {}},
+        {"withdrawal, type 3", cassa("3", GenereCassetto::Prelievo), {}, prelievo3},
+        {"deposit, type 1", cassa("1", GenereCassetto::Versamento), versamento1, {}},
+        {"deposit, type 4", cassa("4", GenereCassetto::Versamento), "10M2550H1T1050H1T=", {}},
+        {"deposit, type 3", cassa("3", GenereCassetto::Versamento), {}, versamento3},
+        {"float, type 1", cassa("1", GenereCassetto::FondoCassa), fondo1, {}},
+        {"float, type 4", cassa("4", GenereCassetto::FondoCassa), "10M2550H1T1050H1T=", {}},
+        {"float, type 3", cassa("3", GenereCassetto::FondoCassa), {}, versamento3},
+        {"drawer opening, type 1", [] { return printing::apriCassetto(stampante("1")); }, "a", {}},
+        {"drawer opening, type 3",
+         [] { return printing::apriCassetto(stampante("3")); },
          {},
          "q/2\r\n"},
     };
@@ -262,8 +237,6 @@ TEST_F(InvioDocumenti, UnaRigaCheNonEntraNonMandaNulla) {
         verifica([&] { return printing::stampaDocumentoCassetto(stampante("1"), genere, stretto); },
                  {}, {}, Causa::RigaTroppoLarga);
     }
-    verifica([&] { return printing::stampaVersamentoXONXOFFc(shell::stampanteCassa(), stretto); },
-             {}, {}, Causa::RigaTroppoLarga);
     // The other types have no width to fit.
     verifica(
         [&] {

@@ -36,7 +36,7 @@ Cassetto largo(Cassetto d, int larghezza) {
 }
 
 Comandi custom(GenereCassetto genere, const Cassetto& d) {
-    const printing::ComandiCassetto c = printing::documentoCassettoXONXOFFc(genere, d);
+    const printing::ComandiSeriali c = printing::documentoCassettoXONXOFFc(genere, d);
     EXPECT_TRUE(c.esito.riuscito()) << c.esito.messaggio.toStdString();
     return c.comandi;
 }
@@ -173,7 +173,7 @@ TEST(DocumentiCassetto, UnaLarghezzaTroppoPiccolaNonStampaNulla) {
         SCOPED_TRACE(c.nome);
         for (const GenereCassetto genere :
              {GenereCassetto::Prelievo, GenereCassetto::Versamento, GenereCassetto::FondoCassa}) {
-            const printing::ComandiCassetto r =
+            const printing::ComandiSeriali r =
                 printing::documentoCassettoXONXOFFc(genere, c.documento);
             EXPECT_TRUE(r.comandi.isEmpty());
             EXPECT_EQ(r.esito.causa, printing::Causa::RigaTroppoLarga);
@@ -190,7 +190,7 @@ TEST(DocumentiCassetto, SenzaRigheNonCeDocumento) {
     const Cassetto vuoto = documento({});
     for (const GenereCassetto genere :
          {GenereCassetto::Prelievo, GenereCassetto::Versamento, GenereCassetto::FondoCassa}) {
-        const printing::ComandiCassetto c = printing::documentoCassettoXONXOFFc(genere, vuoto);
+        const printing::ComandiSeriali c = printing::documentoCassettoXONXOFFc(genere, vuoto);
         EXPECT_TRUE(c.esito.riuscito());
         EXPECT_TRUE(c.comandi.isEmpty());
         EXPECT_TRUE(printing::documentoCassettoXONXOFF(genere, vuoto).isEmpty());

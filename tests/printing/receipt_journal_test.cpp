@@ -118,7 +118,7 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     const printing::RichiestaScontrino richiesta{
         .bannoc = 2025, .bnumer = 41, .operatore = "CASSIERE", .nrcassa = 3};
 
-    records::ImpostazioniCassa.tipoporta = "1";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
     const printing::Esito seriale =
         printing::stampaScontrinoDaGiornale(*db, shell::stampanteCassa(), richiesta);
     ASSERT_TRUE(seriale.riuscito()) << seriale.messaggio.toStdString();
@@ -139,7 +139,7 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
     ASSERT_EQ(f.scontrini.size(), 1);
     EXPECT_EQ(f.scontrini[0].totale, 314); // the journal's total line
 
-    records::ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::axon;
     ASSERT_TRUE(
         printing::stampaScontrinoDaGiornale(*db, shell::stampanteCassa(), richiesta).riuscito());
     QFile file(shell::stampanteCassa().fileAxon);
@@ -150,7 +150,7 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
                               "j/OPERATORE: CASSIERE            /CASSA NUM. 3/RIFERIMENTO NUM. "
                               "41///////0\r\n5/1/5////\r\n");
 
-    records::ImpostazioniCassa.tipoporta = "2";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::epsonFp81;
     printer.svuota();
     EXPECT_TRUE(
         printing::stampaScontrinoDaGiornale(*db, shell::stampanteCassa(), richiesta).riuscito());
@@ -159,7 +159,7 @@ TEST_F(GiornaleScontrino, LaChiusuraStampaConUnaChiamataSuOgniTipo) {
 
 TEST_F(GiornaleScontrino, UnGiornaleIlleggibileEDettoConLaSuaCausa) {
     db->exec("DROP TABLE movimenti");
-    records::ImpostazioniCassa.tipoporta = "1";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
     const printing::Esito esito = printing::stampaScontrinoDaGiornale(
         *db, shell::stampanteCassa(), {.bannoc = 2025, .bnumer = 41});
     EXPECT_EQ(esito.causa, printing::Causa::GiornaleNonLetto);

@@ -10,6 +10,7 @@
 #include "receipt_fixtures.h"
 #include "shell/till.h"
 #include "support/printer_stream.h"
+#include "support/printer_type_text.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
@@ -47,6 +48,13 @@ IstantaneaScontrino scontrinoCompleto() {
     return s;
 }
 
+// The till's printer as the fixture sets it up, of type `tipo`.
+printing::Stampante stampanteDiTipo(records::TipoPorta tipo) {
+    printing::Stampante s = shell::stampanteCassa();
+    s.tipoporta = tipo;
+    return s;
+}
+
 class StampanteSeriale : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,14 +85,15 @@ protected:
 TEST_F(StampanteSeriale, LoScontrinoDiOgniTipoArrivaIntero) {
     const IstantaneaScontrino s = scontrinoCompleto();
     struct Caso {
-        const char* tipo;
+        records::TipoPorta tipo;
         QByteArray atteso;
         int nonFiscali;
     };
     const Caso casi[] = {
-        {"1", printing::documentoXONXOFFc(s).join(), 1},
-        {"4", printing::documentoXONXOFF(s).join(), 0},
-        {"2", {}, 0},
+        {records::TipoPorta::customSeriale, printing::documentoXONXOFFc(s).join(), 1},
+        {records::TipoPorta::xonxoff, printing::documentoXONXOFF(s).join(), 0},
+        {records::TipoPorta::epsonFp81, {}, 0},
+        {records::tipoPortaDaCampo(QStringLiteral("9")), {}, 0}, // a type of no kind
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
@@ -126,7 +135,8 @@ TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLim
 
     QElapsedTimer tempo;
     tempo.start();
-    const printing::Esito esito = printing::stampaXONXOFF(shell::stampanteCassa(), s);
+    const printing::Esito esito =
+        printing::stampaScontrino(stampanteDiTipo(records::TipoPorta::xonxoff), s);
     const qint64 trascorso = tempo.elapsed();
 
     EXPECT_EQ(esito.causa, printing::Causa::ScritturaNonRiuscita);
@@ -141,7 +151,8 @@ TEST_F(StampanteSeriale, LaStampanteCheTrattieneIlDocumentoLoFaFallireEntroIlLim
     EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
 
     // The port was closed: the next document goes through whole.
-    const printing::Esito dopo = printing::stampaXONXOFF(shell::stampanteCassa(), s);
+    const printing::Esito dopo =
+        printing::stampaScontrino(stampanteDiTipo(records::TipoPorta::xonxoff), s);
     ASSERT_TRUE(dopo.riuscito()) << dopo.messaggio.toStdString();
     printer.attendiByte(documento.size(), 2000);
     EXPECT_EQ(printer.ricevuti(), documento);
@@ -159,7 +170,8 @@ TEST_F(StampanteSeriale, LoScontrinoFiniscePrimaCheLaPortaSiChiuda) {
     });
     QElapsedTimer tempo;
     tempo.start();
-    const printing::Esito esito = printing::stampaXONXOFFc(shell::stampanteCassa(), s);
+    const printing::Esito esito =
+        printing::stampaScontrino(stampanteDiTipo(records::TipoPorta::customSeriale), s);
     const qint64 trascorso = tempo.elapsed();
     rilascio.join();
     ASSERT_TRUE(esito.riuscito()) << esito.messaggio.toStdString();
@@ -184,14 +196,17 @@ TEST_F(StampanteSeriale, UnaPortaCheNonCeDiceIlPerche) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         records::ImpostazioniCassa.portaStampante = c.porta;
-        for (const printing::Esito& esito : {printing::stampaXONXOFFc(shell::stampanteCassa(), s),
-                                             printing::stampaXONXOFF(shell::stampanteCassa(), s)}) {
+        for (const printing::Esito& esito :
+             {printing::stampaScontrino(stampanteDiTipo(records::TipoPorta::customSeriale), s),
+              printing::stampaScontrino(stampanteDiTipo(records::TipoPorta::xonxoff), s)}) {
             EXPECT_EQ(esito.causa, printing::Causa::PortaNonDisponibile);
             EXPECT_TRUE(esito.messaggio.contains(c.causa)) << esito.messaggio.toStdString();
         }
     }
     // A receipt without lines sends nothing and does not touch the port.
-    EXPECT_TRUE(printing::stampaXONXOFFc(shell::stampanteCassa(), scontrino({})).riuscito());
+    EXPECT_TRUE(
+        printing::stampaScontrino(stampanteDiTipo(records::TipoPorta::customSeriale), scontrino({}))
+            .riuscito());
     EXPECT_TRUE(printer.ricevuti().isEmpty());
 }
 
@@ -235,10 +250,10 @@ TEST_F(StampanteSeriale, DopoUnDocumentoScadutoIlDisplayNonAttendeFinoAUnDocumen
     const IstantaneaScontrino s =
         scontrino({articolo("ACQUA", 1, 150, 3), chiusura(contanti, 200)});
     const QByteArray documento = printing::documentoXONXOFFc(s).join();
-    const printing::Stampante stampante = shell::stampanteCassa();
+    const printing::Stampante stampante = stampanteDiTipo(records::TipoPorta::customSeriale);
     trattieni();
 
-    const printing::Esito scaduto = printing::stampaXONXOFFc(stampante, s);
+    const printing::Esito scaduto = printing::stampaScontrino(stampante, s);
     ASSERT_EQ(scaduto.causa, printing::Causa::ScritturaNonRiuscita);
     // The message says how much of the document reached the printer: none.
     EXPECT_TRUE(scaduto.messaggio.contains(
@@ -252,15 +267,15 @@ TEST_F(StampanteSeriale, DopoUnDocumentoScadutoIlDisplayNonAttendeFinoAUnDocumen
     QElapsedTimer tempo;
     tempo.start();
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(printing::displayXONXOFFc(stampante, "ACQUA", 150).riuscito());
+        EXPECT_FALSE(printing::aggiornaDisplay(stampante, "ACQUA", 150).riuscito());
     EXPECT_LT(tempo.elapsed(), 500);
     ASSERT_TRUE(printer.rilasciaXon());
     EXPECT_TRUE(printer.ricevuti().isEmpty()) << printer.ricevuti().toStdString();
     // Still skipped once the printer takes data again, until a document goes
     // through whole; then the display follows the sale again.
-    EXPECT_FALSE(printing::displayXONXOFFc(stampante, "ACQUA", 150).riuscito());
-    ASSERT_TRUE(printing::stampaXONXOFFc(stampante, s).riuscito());
+    EXPECT_FALSE(printing::aggiornaDisplay(stampante, "ACQUA", 150).riuscito());
+    ASSERT_TRUE(printing::stampaScontrino(stampante, s).riuscito());
     ASSERT_TRUE(printer.attendiByte(documento.size(), 2000));
     EXPECT_EQ(printer.ricevuti(), documento) << "nothing of the abandoned document came after XON";
-    EXPECT_TRUE(printing::displayXONXOFFc(stampante, "ACQUA", 150).riuscito());
+    EXPECT_TRUE(printing::aggiornaDisplay(stampante, "ACQUA", 150).riuscito());
 }

@@ -289,7 +289,7 @@ TEST(Display, OnlyTheSerialAndAxonPrintersShowLinesThatDoNotBeginWithEquals) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(sales::perIlDisplay(QString::fromLatin1(c.descrizione),
-                                      QString::fromLatin1(c.tipoporta)),
+                                      records::tipoPortaDaCampo(QString::fromLatin1(c.tipoporta))),
                   c.mostrata)
             << c.descrizione << " on type " << c.tipoporta;
 }

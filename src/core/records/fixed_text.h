@@ -9,7 +9,7 @@
 //   RigaCorrente.eanrig = "1";          // stored "1" and 12 blanks
 //   QString codice = RigaCorrente.eanrig;          // "1"
 //   RigaCorrente.eanrig.riempito();     // "1            " (13 characters)
-//   ImpostazioniCassa.tipoporta == TipoPorta::axon // compares the read text
+//   ImpostazioniCassa.statocassa == "A"           // compares the read text
 //
 // Write riempito() where the padded form is what is stored or printed
 // (movimenti.eanrig, the operator's name on drawer documents).

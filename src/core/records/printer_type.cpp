@@ -1,12 +1,20 @@
 #include "core/records/printer_type.h"
 
-namespace orvella::records::TipoPorta {
+namespace orvella::records {
 
-QString daCampo(const QVariant& campo) {
+TipoPorta tipoPortaDaCampo(const QVariant& campo) {
     if (campo.isNull()) {
-        return QString::fromLatin1(customSeriale);
+        return TipoPorta::customSeriale;
     }
-    return campo.toString();
+    const QString testo = campo.toString();
+    return testo.isEmpty() ? TipoPorta::nessuno : static_cast<TipoPorta>(testo.front().unicode());
 }
 
-} // namespace orvella::records::TipoPorta
+QString testoTipoPorta(TipoPorta tipo) {
+    if (tipo == TipoPorta::nessuno) {
+        return {};
+    }
+    return QString(QChar(static_cast<char16_t>(tipo)));
+}
+
+} // namespace orvella::records

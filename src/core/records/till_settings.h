@@ -11,7 +11,8 @@
 //                   makes it the current year; the settings screen's year list
 //                   changes it for the rest of the run
 //   statocassa      "A" open, "C" closed (utenti.statocassa; Null leaves it)
-//   tipoporta       the printer type (TipoPorta): "1" .. "4"; Null reads "1"
+//   tipoporta       the printer type (TipoPorta, printer_type.h), read once
+//                   from utenti.tipoporta; blank (nessuno) before the load
 //   portaStampante  comunicazioni row 1 param2: serial port of the printer;
 //                   0 when the row is missing
 //   scannerSeriale  comunicazioni row 2 param1 is "S": the scanner is serial
@@ -23,6 +24,7 @@
 //   codneg          utenti.codneg, kept for the settings screen
 
 #include "core/records/fixed_text.h"
+#include "core/records/printer_type.h"
 
 namespace orvella::records {
 
@@ -32,7 +34,7 @@ struct DatiImpostazioniCassa {
     TestoFisso<30> dscutente;
     int bannoc = 0;
     TestoFisso<1> statocassa;
-    TestoFisso<1> tipoporta;
+    TipoPorta tipoporta = TipoPorta::nessuno;
     int portaStampante = 0;
     bool scannerSeriale = false;
     int portaScanner = 0;

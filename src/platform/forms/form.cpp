@@ -29,6 +29,22 @@ Registry::Registry(QObject* parent) : QObject(parent) {
     // Once the main event loop has ended nothing deletes later any more: the
     // screens still there go now.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Registry::deleteAll);
+    qApp->installEventFilter(this);
+}
+
+// A touch (a press) on a screen brings it to the front, above the on-screen
+// keyboards too, as a window manager does on a click; a bare X server stacks
+// nothing by itself. The press goes on to its control.
+bool Registry::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) &&
+        watched->isWindowType()) {
+        for (const QPointer<Form>& f : loaded_)
+            if (f && f->isVisible() && f->windowHandle() == watched) {
+                f->raiseWindow();
+                break;
+            }
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 Registry::~Registry() {
@@ -180,8 +196,11 @@ void Form::applyFlags() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox_ && border_ != Border::None)
         flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    // Not kept on top by a hint: a bare X server ignores it, and a keyboard
+    // kept above its screen would hide the screen's own controls. Showing
+    // a keyboard raises it instead, and touching a screen raises the screen.
     if (!acceptsFocus_)
-        flags |= Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
+        flags |= Qt::WindowDoesNotAcceptFocus;
     const bool visible = isVisible();
     setWindowFlags(flags);
     if (visible)
@@ -291,18 +310,24 @@ void Form::placeAtStart() {
     move(r.topLeft());
 }
 
+void Form::raiseWindow() {
+    // The offscreen platform has no stacking.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+}
+
 void Form::activate() {
     if (!isVisible())
         return;
     // A window that takes no focus never becomes the active one: each showing
-    // counts as its activation (the on-screen keyboards move to their place).
+    // counts as its activation (the on-screen keyboards move to their place)
+    // and brings it to the front, also when it was already shown.
     if (!acceptsFocus_) {
         Form_Activate();
+        raiseWindow();
         return;
     }
-    // Without a window manager (the offscreen platform) there is no stacking.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        raise();
+    raiseWindow();
     activateWindow();
     Registry::get().activated(this);
 }

@@ -18,6 +18,11 @@
 // it to the front. When the last loaded screen that counts for the program's
 // life is unloaded, the program ends (the on-screen keyboards do not count).
 //
+// Stacking, the same with or without a window manager: a screen comes to the
+// front when it is shown (also when it was already shown), when the window
+// above it goes away, and when it is touched (a press anywhere on it). No
+// window is kept on top by a hint.
+//
 // Controls are made in the subclass's constructor, with the screen (or a frame
 // of it) as parent. Places and sizes are in twips.
 
@@ -76,7 +81,7 @@ public:
     void setCountsForQuit(bool counts) { countsForQuit_ = counts; }
     bool countsForQuit() const { return countsForQuit_; }
     // A window that never takes the focus from the others (on-screen keyboards);
-    // Form_Activate then runs at each show().
+    // Form_Activate then runs at each show(), which brings it to the front.
     void setAcceptsFocus(bool accepts);
     // The screen sees every key before its controls (Form_KeyDown, Form_KeyPress).
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -121,6 +126,8 @@ private:
     static bool handleKey(Form* form, Control* control, QKeyEvent* e);
     bool pressCancel();
     void activate();
+    // Above every other window of the program (where the platform stacks).
+    void raiseWindow();
     void placeAtStart();
     void applyFlags();
 
@@ -199,6 +206,7 @@ private:
     void deactivated(Form* f);
     void release(Form* f);
     void deleteAll();
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     struct LaterDelete {
         void operator()(Form* f) const;

@@ -34,6 +34,8 @@ public:
     void setTab(int tab);
     void setTabsPerRow(int n);
     void setTabHeight(int twips);
+    // Where a shown tab stands in the strip, in the control's pixels.
+    QRect tabRect(int tab) const;
 
     Evento<int> onClick;
 
@@ -43,7 +45,6 @@ protected:
 
 private:
     friend class TabPage;
-    QRect tabRect(int tab) const;
     int stripHeight() const;
     void clickAt(const QPoint& pos);
 

@@ -2,7 +2,6 @@
 
 #include "core/format/number_text.h"
 #include "core/records/line_kinds.h"
-#include "printing/axon/axon_file.h"
 #include "printing/printer_text.h"
 #include "printing/receipt_lines.h"
 
@@ -94,10 +93,6 @@ QList<Record> documentoAXON(const IstantaneaScontrino& s) {
         }
     }
     return records;
-}
-
-Esito stampaAXON(const Stampante& stampante, const IstantaneaScontrino& scontrino) {
-    return axon::scriviDocumento(stampante.fileAxon, documentoAXON(scontrino));
 }
 
 } // namespace orvella::printing

@@ -1,5 +1,6 @@
 #pragma once
-// The fiscal receipt in the AXON command file (stampaAXON, printer type "3"),
+// The fiscal receipt in the AXON command file (documentoAXON, the receipt
+// writer of printer type "3", sent through receipt_printer.h),
 // as its records in order:
 //   W/
 //   the sale pass (receipt_lines.h): 3/S/ sales, 3/V/ voids, 3/R/ returns and
@@ -13,8 +14,6 @@
 //     5/3/ debit card, 5/1/ notes and coins, each <amount>////
 
 #include "printing/axon/axon_records.h"
-#include "printing/outcome.h"
-#include "printing/printer_setup.h"
 #include "printing/receipt_snapshot.h"
 
 #include <QList>
@@ -22,8 +21,5 @@
 namespace orvella::printing {
 
 QList<axon::Record> documentoAXON(const IstantaneaScontrino& scontrino);
-
-// Build the document and write it (axon_file.h).
-Esito stampaAXON(const Stampante& stampante, const IstantaneaScontrino& scontrino);
 
 } // namespace orvella::printing

@@ -4,7 +4,6 @@
 #include "core/records/line_kinds.h"
 #include "printing/printer_text.h"
 #include "printing/serial/serial_commands.h"
-#include "printing/serial/serial_transport.h"
 
 #include <algorithm>
 #include <optional>
@@ -115,14 +114,6 @@ QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& s) {
     pagamenti(s, {{rigaTickets, 1}, {rigaCartaCredito, 1}, {rigaBancomat, 1}, {rigaContanti, 1}},
               comandi);
     return comandi;
-}
-
-Esito stampaXONXOFFc(const Stampante& stampante, const IstantaneaScontrino& scontrino) {
-    return serial::inviaDocumento(stampante.porta, documentoXONXOFFc(scontrino));
-}
-
-Esito stampaXONXOFF(const Stampante& stampante, const IstantaneaScontrino& scontrino) {
-    return serial::inviaDocumento(stampante.porta, documentoXONXOFF(scontrino));
 }
 
 } // namespace orvella::printing

@@ -2,7 +2,7 @@
 // The fiscal receipt on the serial printers, as the list of command strings
 // that go out, each one write:
 //
-// stampaXONXOFFc, type "1" (XON/XOFF CUSTOM):
+// documentoXONXOFFc, the receipt writer of type "1" (XON/XOFF CUSTOM):
 //   1. the sale pass (receipt_lines.h)
 //   2. every percent discount on the subtotal (kind 4), then every value
 //      discount (kind 5): =<amount>H4M
@@ -16,14 +16,13 @@
 //      debit card H1T, notes and coins H1T
 //   6. with a ticket-change line (kind 23): a non-fiscal document "j" ... "J"
 //      with "Resto Ticket" and its amount on the receipt width
-// stampaXONXOFF, type "4" (plain XON/XOFF): steps 1, 2 and 5, every tender
+// documentoXONXOFF, the receipt writer of type "4" (plain XON/XOFF): steps 1, 2 and 5, every tender
 //   with H1T.
 //
 // A receipt without lines is no commands at all. The change (kind 18) and the
-// total (kind 13) send nothing.
+// total (kind 13) send nothing. The receipt goes out through the printer
+// dispatch (receipt_printer.h).
 
-#include "printing/outcome.h"
-#include "printing/printer_setup.h"
 #include "printing/receipt_snapshot.h"
 
 #include <QByteArray>
@@ -33,9 +32,5 @@ namespace orvella::printing {
 
 QList<QByteArray> documentoXONXOFFc(const IstantaneaScontrino& scontrino);
 QList<QByteArray> documentoXONXOFF(const IstantaneaScontrino& scontrino);
-
-// Build the document and send it (serial_transport.h).
-Esito stampaXONXOFFc(const Stampante& stampante, const IstantaneaScontrino& scontrino);
-Esito stampaXONXOFF(const Stampante& stampante, const IstantaneaScontrino& scontrino);
 
 } // namespace orvella::printing

@@ -68,7 +68,6 @@ ristampa01::ristampa01() : SchermoElenco(dichiarazione()) {
     Text1->setMaxLength(10);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFont(forms::vbFont(QStringLiteral("Times New Roman"), 12, true));
-    agganciaCasella(Text1, 16, this);
 
     nrtotw = casellaTotale(this, "nrtotw", "Num. Tot.", 0);
     imptotw = casellaTotale(this, "imptotw", "Importo Tot.", 3960);
@@ -79,6 +78,8 @@ ristampa01::ristampa01() : SchermoElenco(dichiarazione()) {
     forms::collega(Option2->onClick, this, &ristampa01::Option2_Click);
     forms::collega(Text1->onChange, this, &ristampa01::Text1_Change);
     forms::collega(Text1->onGotFocus, this, &ristampa01::Text1_GotFocus);
+    forms::collega(Text1->onClick, this, &ristampa01::Text1_Click);
+    forms::collega(Text1->onKeyPress, this, &ristampa01::Text1_KeyPress);
 }
 
 // Opening: every operator, the current journal, today; the list is built by
@@ -147,6 +148,21 @@ void ristampa01::Text1_Change() {
 
 void ristampa01::Text1_GotFocus() {
     Text1->selectAll();
+}
+
+void ristampa01::Text1_Click() {
+    // The touch's press put the caret where it fell: the whole text is
+    // selected again, as the focus selects it.
+    Text1->selectAll();
+    apriTastiera(16, this);
+}
+
+void ristampa01::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii != forms::vbKeyReturn)
+        return;
+    // The day is entered: the list comes back in front of the keyboard.
+    KeyAscii = 0;
+    show();
 }
 
 void ristampa01::nessunaScelta() {

@@ -15,7 +15,9 @@
 // The filters rebuild the list on every change: the operator chooser (empty:
 // every operator), the two journal options, the day box when its text is a
 // date (day before month); a day box whose text is no date leaves the day out
-// of the next rebuild, so every day is listed.
+// of the next rebuild, so every day is listed. A touch into the day box
+// selects its whole text and opens the full keyboard (when the keyboards are
+// on); its Enter brings the list back in front of the keyboard.
 
 #include "screens/shared/list_screen.h"
 
@@ -62,6 +64,8 @@ private:
     void Option2_Click();
     void Text1_Change();
     void Text1_GotFocus();
+    void Text1_Click();
+    void Text1_KeyPress(int& KeyAscii);
 };
 
 } // namespace orvella

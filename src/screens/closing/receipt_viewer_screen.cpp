@@ -72,9 +72,8 @@ void ristampa02::stampa_Click() {
     if (ShowMsg(domandaRistampa, vbYesNo + vbQuestion, this) != vbYes)
         return;
     const printing::Stampante stampante = shell::stampanteCassa();
-    const QString& tipo = stampante.tipoporta;
-    if (tipo != QLatin1String(records::TipoPorta::customSeriale) &&
-        tipo != QLatin1String(records::TipoPorta::axon))
+    const records::TipoPorta tipo = stampante.tipoporta;
+    if (tipo != records::TipoPorta::customSeriale && tipo != records::TipoPorta::axon)
         return; // no copy on the other types
     printing::RistampaScontrino copia = closing::ristampaScontrino(db(), *chiave);
     copia.azienda = shell::leggiAzienda(db());

@@ -7,7 +7,7 @@
 // (the supervisor authorises an operator without it): the force-close settles
 // an open fiscal receipt in cash and the retry prints a fiscal receipt again.
 // The retry of printer types "1" and "4" is the fiscal reprint itself (type
-// "4" has the receipt writer stampaXONXOFF as type "1" has stampaXONXOFFc),
+// "4" has a receipt writer, documentoXONXOFF, as type "1" has documentoXONXOFFc),
 // asked once more with its own question; type "3" restarts the AXON driver;
 // type "2" does nothing.
 //
@@ -135,10 +135,6 @@ QString msgDriverFermo(const QString& causa) {
                           "documenti restano nel file dei comandi finché il driver non li "
                           "prende...")
         .arg(causa);
-}
-
-bool tipo(const char* tipoporta) {
-    return records::ImpostazioniCassa.tipoporta == QLatin1String(tipoporta);
 }
 
 } // namespace
@@ -296,11 +292,12 @@ void ven02c::MyButton2_Click() {
         return;
     if (ShowMsg(domandaRiprova, vbYesNo + vbQuestion, this) != vbYes)
         return;
-    if (tipo(records::TipoPorta::customSeriale) || tipo(records::TipoPorta::xonxoff)) {
+    const records::TipoPorta tipo = records::ImpostazioniCassa.tipoporta;
+    if (tipo == records::TipoPorta::customSeriale || tipo == records::TipoPorta::xonxoff) {
         ristampaFiscale();
         return;
     }
-    if (tipo(records::TipoPorta::axon)) {
+    if (tipo == records::TipoPorta::axon) {
         QString causa;
         if (!printing::riavviaAXON(records::PercorsiCassa.unita, &causa))
             ShowMsg(msgDriverFermo(causa), vbOKOnly + vbCritical, this);

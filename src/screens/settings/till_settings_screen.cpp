@@ -314,14 +314,14 @@ void ute01::leggo() {
         (u->tastiere ? Option3 : Option4)->setValue(true);
         // Choosing a type runs its click: ImpostazioniCassa.tipoporta takes it.
         const struct {
-            const char* tipo;
+            records::TipoPorta tipo;
             forms::OptionButton* opzione;
         } tipi[] = {{records::TipoPorta::customSeriale, xonoffC},
                     {records::TipoPorta::epsonFp81, fp81},
                     {records::TipoPorta::axon, axon},
                     {records::TipoPorta::xonxoff, xonxoff}};
         for (const auto& t : tipi)
-            if (u->tipoporta == QLatin1String(t.tipo))
+            if (u->tipoporta == records::testoTipoPorta(t.tipo))
                 t.opzione->setValue(true);
     }
     if (s.periferiche.portaStampante)
@@ -351,7 +351,7 @@ void ute01::abilitaPulsanti(const records::DatiDirittiOperatore& diritti) {
     Command2->setEnabled(diritti.consentito(QStringLiteral("società_gestione")));
 }
 
-void ute01::tipoCassa_Click(const char* tipo) {
+void ute01::tipoCassa_Click(records::TipoPorta tipo) {
     records::ImpostazioniCassa.tipoporta = tipo;
 }
 
@@ -416,7 +416,7 @@ settings::ImpostazioniDaSalvare ute01::modulo() const {
     u.telefono1 = tel1w->text();
     u.telefono2 = tel2w->text();
     u.fax = faxw->text();
-    u.tipoporta = records::ImpostazioniCassa.tipoporta.testo();
+    u.tipoporta = records::testoTipoPorta(records::ImpostazioniCassa.tipoporta);
     u.nrcassa = int(nrcassaw->itemData(nrcassaw->listIndex()));
     u.backup = fscontr->value() == 1;
     u.nomedbrete = serverw->text();

@@ -19,6 +19,7 @@
 // comes back (setRitorno): this screen never names the home screen.
 
 #include "core/records/operator_rights.h"
+#include "core/records/printer_type.h"
 #include "platform/forms/form.h"
 
 #include <functional>
@@ -142,7 +143,7 @@ private:
     void riavviaDriver();
 
     void casellaGialla();
-    void tipoCassa_Click(const char* tipo);
+    void tipoCassa_Click(records::TipoPorta tipo);
     void Option1_Click();
     void Option2_Click();
     void fscontr_Click();

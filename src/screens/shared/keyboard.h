@@ -1,9 +1,9 @@
 #pragma once
 // The two on-screen keyboards of a till without a physical keyboard: the full
 // keyboard `tastiera` (keyboard_full.h) and the numeric keypad `tastieraNum`
-// (keyboard_numeric.h). They are small windows shown without waiting, above
-// the screens, and type into the text box whose slot is attached
-// (keyboard_slots.h holds both slot tables).
+// (keyboard_numeric.h). They are small windows shown without waiting, each
+// brought to the front when a box shows it, and type into the text box whose
+// slot is attached (keyboard_slots.h holds both slot tables).
 //
 // What a screen does for a box of the tables (its object name as the table
 // gives it):

@@ -1,9 +1,11 @@
 #pragma once
 // What the two on-screen keyboards share: a small window without caption or
 // border that never takes the focus from the screens (the box being typed
-// into keeps it), stands above them, moves to AggancioTastiera.tastLeft,
-// tastTop each time it is shown, and does not keep the program alive. Its keys
-// are the control array `tasto`.
+// into keeps it), moves to AggancioTastiera.tastLeft, tastTop and comes to the
+// front each time it is shown (also when it was already shown), and does not
+// keep the program alive. A touch on its screen brings the screen above it;
+// the next touch of a box shows the box's keyboard again. Its keys are the
+// control array `tasto`.
 //
 // A key gives a key text; premiTasto hands it to the box of every slot marked
 // "S" in the keyboard's flags of AggancioTastiera (keyboard_slots.h), through
@@ -14,7 +16,7 @@
 //   - a keystroke text ("{BKSP}", "{ENTER}", ...) puts the focus in the box and
 //     its caret after the last character, then the keystroke is delivered to
 //     the box and processed (keyboard_keystrokes.h). The keyboard itself never
-//     has the focus, so none goes back to it; it stays above the screens.
+//     has the focus, so none goes back to it.
 
 #include "core/records/keyboard_attachment.h"
 #include "platform/forms/buttons.h"

@@ -126,6 +126,7 @@ void com02::Form_Load() {
 }
 
 void com02::Form_Activate() {
+    rileggiOperatori();
     // An update undone by its script is told once, at the start after it.
     avvisaRipristino(this);
     if (avvisoDatabase_.isEmpty()) {
@@ -151,6 +152,18 @@ void com02::caricaOperatori() {
         righe.append({o.dsccommesso.left(30), QString::number(o.codcommesso)});
     }
     DBCombo1->setRows(righe);
+}
+
+void com02::rileggiOperatori() {
+    if (!db_) {
+        return;
+    }
+    try {
+        caricaOperatori();
+    } catch (const db::Errore&) {
+        // As at the load, a list that cannot be read is not told: it stays
+        // as it was, and the next showing tries again.
+    }
 }
 
 void com02::scegliOperatore() {

@@ -1,7 +1,9 @@
 #pragma once
 // The login screen `com02`, the program's first window. Its load works out
 // where the installation lives (PercorsiCassa, from the folder the program
-// was started in) and lists the operators of commessi by name. Choosing an
+// was started in) and lists the operators of commessi by name; the list is
+// read again each time the screen comes back to the front, so that an
+// operator made during a shift can log in at the next one. Choosing an
 // operator and typing the password starts the shift (avviaSessione): the home
 // screen `main` opens over this screen, which stays loaded behind it for the
 // next operator.
@@ -70,6 +72,9 @@ private:
     // F7 in the operator list or the password box.
     void casella_KeyDown(int& KeyCode, int Shift);
     void caricaOperatori();
+    // The list read again each time the screen comes back to the front (an
+    // operator made meanwhile is there), the choice kept.
+    void rileggiOperatori();
     void scegliOperatore();
     void login();
     void avviaSessione();

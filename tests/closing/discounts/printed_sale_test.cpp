@@ -113,13 +113,13 @@ TEST_F(ScontiStampati, ADiscountedSaleIsPrintedAsTheJournalHoldsItOnEveryPrinter
         << errore.toStdString();
 
     ven02c& s = apri();
-    for (const char* tipo : {records::TipoPorta::customSeriale, records::TipoPorta::xonxoff,
-                             records::TipoPorta::axon}) {
-        SCOPED_TRACE(std::string("printer type ") + tipo);
+    for (const records::TipoPorta tipo : {records::TipoPorta::customSeriale,
+                                          records::TipoPorta::xonxoff, records::TipoPorta::axon}) {
+        SCOPED_TRACE("printer type " + records::testoTipoPorta(tipo).toStdString());
         records::ImpostazioniCassa.tipoporta = tipo;
         const int numero = records::ScontrinoCorrente.bnumer;
         venditaScontata(s);
-        if (QByteArray(tipo) == records::TipoPorta::customSeriale) {
+        if (tipo == records::TipoPorta::customSeriale) {
             // Each discount line went to the grid and to the customer display.
             const QByteArray atteso = "1:SCONTO IN VALORE";
             EXPECT_TRUE(attendiFinche(
@@ -143,7 +143,7 @@ TEST_F(ScontiStampati, ADiscountedSaleIsPrintedAsTheJournalHoldsItOnEveryPrinter
         controllaGiornale(numero);
         EXPECT_EQ(records::ScontrinoCorrente.bnumer, numero + 1);
 
-        if (QByteArray(tipo) == records::TipoPorta::axon) {
+        if (tipo == records::TipoPorta::axon) {
             // The one receipt among the display's documents.
             QByteArray documento;
             ASSERT_TRUE(attendiFinche([&] {

@@ -1,4 +1,5 @@
 #include "core/records/records.h"
+#include "support/printer_type_text.h"
 
 #include <QSet>
 #include <QWidget>
@@ -9,7 +10,7 @@ using namespace orvella;
 
 TEST(Records, ResetGivesTheValuesAtProgramStart) {
     records::PercorsiCassa.dbRete = "/srv/cassa1/caselle.mdb";
-    records::ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::axon;
     records::ImpostazioniCassa.largScontrino = 32;
     records::OperatoreCorrente.autorizzato = true;
     records::ScontrinoCorrente.pagContanti = 1250;
@@ -23,7 +24,7 @@ TEST(Records, ResetGivesTheValuesAtProgramStart) {
     records::azzeraRecord();
 
     EXPECT_TRUE(records::PercorsiCassa.dbRete.isEmpty());
-    EXPECT_TRUE(records::ImpostazioniCassa.tipoporta.vuoto());
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::nessuno);
     EXPECT_EQ(records::ImpostazioniCassa.largScontrino, 0);
     EXPECT_FALSE(records::OperatoreCorrente.autorizzato);
     EXPECT_EQ(records::ScontrinoCorrente.pagContanti, 0);
@@ -47,11 +48,26 @@ TEST(Records, AKeyboardOwnerThatIsGoneReadsNull) {
 TEST(Records, NullPrinterTypeReadsAsOne) {
     struct Caso {
         QVariant campo;
-        const char* tipo;
-    } casi[] = {{QVariant(), "1"}, {QVariant(QStringLiteral("3")), "3"}, {QVariant(4), "4"}};
+        records::TipoPorta tipo;
+        const char* testo; // as the settings screen writes it back
+    } casi[] = {
+        {QVariant(), records::TipoPorta::customSeriale, "1"},
+        {QVariant(QStringLiteral("3")), records::TipoPorta::axon, "3"},
+        {QVariant(4), records::TipoPorta::xonxoff, "4"},
+        {QVariant(QStringLiteral("2")), records::TipoPorta::epsonFp81, "2"},
+        // The field is one character: a longer text counts by its first one,
+        // a blank or empty one is no type, any other character is kept.
+        {QVariant(QStringLiteral("3 ")), records::TipoPorta::axon, "3"},
+        {QVariant(QStringLiteral("12")), records::TipoPorta::customSeriale, "1"},
+        {QVariant(QStringLiteral(" 3")), records::TipoPorta::nessuno, ""},
+        {QVariant(QStringLiteral("")), records::TipoPorta::nessuno, ""},
+        {QVariant(QStringLiteral("9")), static_cast<records::TipoPorta>(u'9'), "9"},
+    };
     for (const auto& c : casi) {
-        records::ImpostazioniCassa.tipoporta = records::TipoPorta::daCampo(c.campo);
-        EXPECT_TRUE(records::ImpostazioniCassa.tipoporta == c.tipo) << c.tipo;
+        SCOPED_TRACE(c.campo.toString().toStdString());
+        records::ImpostazioniCassa.tipoporta = records::tipoPortaDaCampo(c.campo);
+        EXPECT_TRUE(records::ImpostazioniCassa.tipoporta == c.tipo);
+        EXPECT_EQ(records::testoTipoPorta(records::ImpostazioniCassa.tipoporta), c.testo);
     }
 }
 

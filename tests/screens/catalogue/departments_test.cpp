@@ -9,6 +9,7 @@
 #include "printing/register_reports.h"
 #include "screens/catalogue/department_detail_screen.h"
 #include "screens/catalogue/department_list_screen.h"
+#include "support/printer_type_text.h"
 #include "support/test_printer.h"
 
 #include <QFile>
@@ -269,7 +270,7 @@ TEST_F(StampaRepartiTest, TheCustomSerialPrinterGetsTheReportAndSuccessFollowsTh
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(3);
     ali04& l = lista(); // the home screen beneath has read the till's settings
-    records::ImpostazioniCassa.tipoporta = "1";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
     records::ImpostazioniCassa.portaStampante = 3;
     l.Option1->setValue(true);
     l.data1w->setText("01/01/2020"); // the period plays no part in the report
@@ -296,7 +297,7 @@ TEST_F(StampaRepartiTest, TheCustomSerialPrinterGetsTheReportAndSuccessFollowsTh
 
 TEST_F(StampaRepartiTest, TheAxonCommandFileTakesTheReport) {
     ali04& l = lista();
-    records::ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::axon;
     EXPECT_EQ(stampa(l, {"Yes", "OK"}).value(1), "Stampa effettuata con successo...");
     QFile file(records::PercorsiCassa.fileAxon);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -307,7 +308,8 @@ TEST_F(StampaRepartiTest, TheAxonCommandFileTakesTheReport) {
 }
 
 TEST_F(StampaRepartiTest, PrinterTypesWithoutTheReportSaySoAndAnEmptyTableAsksNothing) {
-    for (const char* tipo : {"2", "4"}) {
+    for (const records::TipoPorta tipo :
+         {records::TipoPorta::epsonFp81, records::TipoPorta::xonxoff}) {
         ali04& l = lista();
         records::ImpostazioniCassa.tipoporta = tipo;
         EXPECT_EQ(stampa(l, {"Yes", "OK"}),

@@ -9,6 +9,7 @@
 #include "printing/axon/axon_records.h"
 #include "printing/register_reports.h"
 #include "screens/shared/archive_look.h"
+#include "support/printer_type_text.h"
 #include "support/test_printer.h"
 
 #include <QApplication>
@@ -169,7 +170,7 @@ TEST_F(StampaOperatoriTest, TheCustomSerialPrinterGetsTheReportAndSuccessFollows
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(3);
     ope01& l = lista();
-    records::ImpostazioniCassa.tipoporta = "1";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
     records::ImpostazioniCassa.portaStampante = 3;
     EXPECT_EQ(stampa(l, {"No"}), QStringList({domanda}));
     EXPECT_TRUE(stampante.ricevuti().isEmpty());
@@ -193,7 +194,7 @@ TEST_F(StampaOperatoriTest, TheCustomSerialPrinterGetsTheReportAndSuccessFollows
 
 TEST_F(StampaOperatoriTest, TheAxonCommandFileTakesTheReport) {
     ope01& l = lista();
-    records::ImpostazioniCassa.tipoporta = "3";
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::axon;
     EXPECT_EQ(stampa(l, {"Yes", "OK"}), QStringList({domanda, riuscita}));
     QFile file(records::PercorsiCassa.fileAxon);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -208,7 +209,8 @@ TEST_F(StampaOperatoriTest, PrinterTypesWithoutTheReportSaySoAndSendNothing) {
     TestPrinter stampante;
     ASSERT_TRUE(stampante.pronta()) << stampante.errore().toStdString();
     stampante.installaComePorta(3);
-    for (const char* tipo : {"2", "4"}) {
+    for (const records::TipoPorta tipo :
+         {records::TipoPorta::epsonFp81, records::TipoPorta::xonxoff}) {
         ope01& l = lista();
         records::ImpostazioniCassa.tipoporta = tipo;
         records::ImpostazioniCassa.portaStampante = 3;

@@ -9,6 +9,7 @@
 #include "platform/process/processes.h"
 #include "screens/shared/keyboard.h"
 #include "settings_screens_fixture.h"
+#include "support/printer_type_text.h"
 #include "support/standin_programs.h"
 
 namespace orvella::test {
@@ -44,7 +45,7 @@ TEST_F(ImpostazioniTest, SocietaShowsTheStoredSettingsAndClosesTheHomeScreenAndT
     EXPECT_EQ(s.fscontr->value(), 1);
     EXPECT_TRUE(s.Option3->value());
     EXPECT_TRUE(s.xonxoff->value());
-    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "4");
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::xonxoff);
     EXPECT_EQ(s.porta1w->boundText(), "1");
     EXPECT_EQ(s.porta1w->text(), "COM1");
     EXPECT_TRUE(s.Option2->value());
@@ -61,6 +62,18 @@ TEST_F(ImpostazioniTest, SocietaShowsTheStoredSettingsAndClosesTheHomeScreenAndT
     EXPECT_FALSE(s.porta2w->isHidden());
 }
 
+TEST_F(ImpostazioniTest, AStoredTypeOfNoKindChoosesNoneAndIsWrittenBackAsItWas) {
+    db_->exec("UPDATE utenti SET tipoporta = '9'");
+    ute01& s = apriImpostazioni();
+    for (const forms::OptionButton* tipo : {s.xonoffC, s.fp81, s.axon, s.xonxoff})
+        EXPECT_FALSE(tipo->value()) << tipo->objectName().toStdString();
+    EXPECT_EQ(premi(s.Command2, {"OK"}), QStringList{msgSalvato});
+    lasciaAndare();
+    EXPECT_EQ(valore("SELECT tipoporta FROM utenti"), "9");
+    EXPECT_EQ(records::testoTipoPorta(records::ImpostazioniCassa.tipoporta), "9")
+        << "the home screen's load read it again";
+}
+
 TEST_F(ImpostazioniTest, ConfermaStoresTheScreenAndTheHomeScreenComesBackWithIt) {
     db_->exec("UPDATE utenti SET codlis = 'L1', banca = 'BANCA', tastVirt = NULL");
     ute01& s = apriImpostazioni();
@@ -73,7 +86,8 @@ TEST_F(ImpostazioniTest, ConfermaStoresTheScreenAndTheHomeScreenComesBackWithIt)
     s.nrcassaw->setText("7");
     s.Option1->click();
     s.fp81->click();
-    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "2") << "the type clicked counts at once";
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::epsonFp81)
+        << "the type clicked counts at once";
     s.porta1w->setBoundText("2");
     EXPECT_EQ(premi(s.Command2, {"OK"}), QStringList{msgSalvato});
     lasciaAndare();
@@ -97,7 +111,7 @@ TEST_F(ImpostazioniTest, ConfermaStoresTheScreenAndTheHomeScreenComesBackWithIt)
                      "(SELECT * FROM comunicazioni WHERE codCom <= 3 ORDER BY codCom)"),
               "2 N 0");
     // The home screen's load took what was stored.
-    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "2");
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::epsonFp81);
     EXPECT_EQ(records::ImpostazioniCassa.portaStampante, 2);
     EXPECT_EQ(records::ImpostazioniCassa.nrcassa, 7);
     EXPECT_TRUE(records::ImpostazioniCassa.tastVirt);
@@ -138,7 +152,8 @@ TEST_F(ImpostazioniTest, ConfermaRefusesWhatItCannotStoreAndStoresNothing) {
         s.Command6->click(); // ANNULLA
         lasciaAndare();
         ASSERT_TRUE(forms::formCaricato<main>());
-        EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "1") << "the stored type again";
+        EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::customSeriale)
+            << "the stored type again";
         forms::schermo<main>().unload();
         lasciaAndare();
     }
@@ -240,7 +255,7 @@ TEST_F(ImpostazioniTest, TypeAxonMakesItsFolderAndStartsTheTillsDriverAgain) {
     s.axon->click();
     s.Command6->click();
     lasciaAndare();
-    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "1");
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::customSeriale);
     EXPECT_TRUE(driver.avvii().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(cartellaAxon));
     forms::schermo<main>().unload();
@@ -255,7 +270,7 @@ TEST_F(ImpostazioniTest, TypeAxonMakesItsFolderAndStartsTheTillsDriverAgain) {
     EXPECT_EQ(premi(t.Command2, {"OK"}), QStringList{msgSalvato});
     EXPECT_TRUE(QFileInfo(cartellaAxon).isDir());
     EXPECT_EQ(valore("SELECT tipoporta FROM utenti"), "3");
-    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "3");
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::axon);
     EXPECT_TRUE(agente.terminati().contains(pidAgente)) << "the till's update agent is ended";
     EXPECT_TRUE(driver.attendiAvvii(1)) << "the till's driver is started";
     EXPECT_EQ(driver.avvii().size(), 1);

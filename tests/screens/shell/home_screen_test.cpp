@@ -14,9 +14,10 @@
 #include "screens/shell/home_screen.h"
 #include "screens/shell/login_screen.h"
 #include "screens/shell/till_panels.h"
-#include "shell/version.h"
 #include "screens_fixture.h"
+#include "shell/version.h"
 #include "support/log_reader.h"
+#include "support/printer_type_text.h"
 #include "support/standin_programs.h"
 #include "support/test_printer.h"
 #include "support/wait_until.h"
@@ -75,7 +76,7 @@ TEST_F(HomeTest, TheLoadReadsTheTillOpensItAndShowsItsState) {
     EXPECT_EQ(records::ImpostazioniCassa.codutente, 1);
     EXPECT_EQ(records::ImpostazioniCassa.nrcassa, 1);
     EXPECT_EQ(records::ImpostazioniCassa.statocassa, "A");
-    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, "1");
+    EXPECT_EQ(records::ImpostazioniCassa.tipoporta, records::TipoPorta::customSeriale);
     EXPECT_EQ(records::ImpostazioniCassa.portaStampante, 1);
     EXPECT_FALSE(records::ImpostazioniCassa.scannerSeriale);
     EXPECT_EQ(records::ImpostazioniCassa.largDisplay, 20);
@@ -132,9 +133,9 @@ TEST_F(HomeTest, TheTillRecordAndTheDeviceRowsAsTheyAre) {
         main& home = apri();
         const QString campo = caso.campo;
         const QString visto =
-            campo == "tipoporta"        ? records::ImpostazioniCassa.tipoporta.testo()
-            : campo == "dbRete"         ? records::PercorsiCassa.dbRete
-            : campo == "rete"           ? home.Picture1->pvc->caption()
+            campo == "tipoporta" ? records::testoTipoPorta(records::ImpostazioniCassa.tipoporta)
+            : campo == "dbRete"  ? records::PercorsiCassa.dbRete
+            : campo == "rete"    ? home.Picture1->pvc->caption()
             : campo == "portaStampante" ? QString::number(records::ImpostazioniCassa.portaStampante)
             : campo == "scannerSeriale" ? QString::number(records::ImpostazioniCassa.scannerSeriale)
                                         : QString::number(records::ImpostazioniCassa.largScontrino);

@@ -247,7 +247,7 @@ TEST_F(LoginTest, TheShiftEndsTheTillsOutsideProgramsAndStartsTheAxonDriverForTy
         QTest::keyClicks(login.passw, "1234");
         login.Command4->click(); // no message: a missing driver is passed over
         ASSERT_TRUE(forms::formCaricato<main>());
-        EXPECT_EQ(records::ImpostazioniCassa.tipoporta, caso.tipoporta);
+        EXPECT_EQ(records::testoTipoPorta(records::ImpostazioniCassa.tipoporta), caso.tipoporta);
         EXPECT_TRUE(agente.terminati().contains(pidAgente)) << "name in other letter case";
         if (driver) {
             EXPECT_TRUE(driver->terminati().contains(primo)) << caso.tipoporta;
