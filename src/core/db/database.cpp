@@ -327,7 +327,11 @@ std::int64_t Database::exec(std::string_view sql, const Parametri& parametri) {
     while (st.passo()) {
     }
     schemaForseCambiato(sql);
-    return sqlite3_total_changes64(conn_) - prima;
+    // The total also counts what the statement's triggers changed; the
+    // statement's own rows are sqlite3_changes, which a statement that
+    // changed nothing (a SELECT, a CREATE, an UPDATE that found no row)
+    // leaves at the count of the one before: then it changed none.
+    return sqlite3_total_changes64(conn_) == prima ? 0 : sqlite3_changes64(conn_);
 }
 
 Valore Database::valore(std::string_view sql, const Parametri& parametri) {
