@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/db/transazione.h"
 #include "core/format/typed_text.h"
 
 namespace orvella::catalogue {
@@ -272,8 +273,20 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
     return std::nullopt;
 }
 
-bool inserisciInOfferta(db::Database& db, const QString& eanare, int offerta) {
-    return db.exec("UPDATE codean SET numpro = ? WHERE eanare = ?", {offerta, eanare}) > 0;
+std::optional<OffertaPrecedente> inserisciInOfferta(db::Database& db, const QString& eanare,
+                                                    int offerta) {
+    db::Transazione t(db);
+    OffertaPrecedente prima;
+    {
+        db::Query q(db, "SELECT numpro FROM codean WHERE eanare = ?", {eanare});
+        if (!q.next()) {
+            return std::nullopt;
+        }
+        prima.numpro = intero(q.valore(0));
+    }
+    db.exec("UPDATE codean SET numpro = ? WHERE eanare = ?", {offerta, eanare});
+    t.commit();
+    return prima;
 }
 
 } // namespace orvella::catalogue

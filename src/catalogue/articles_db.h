@@ -132,7 +132,12 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
                                            const QString& testo, bool taglia);
 
 // Puts an article into an offer (codean.numpro), whatever offer it was in.
-// False when the article is not there.
-bool inserisciInOfferta(db::Database& db, const QString& eanare, int offerta);
+// None when the article is not there; else the offer it was in before (none
+// in it: the field was Null).
+struct OffertaPrecedente {
+    std::optional<int> numpro;
+};
+std::optional<OffertaPrecedente> inserisciInOfferta(db::Database& db, const QString& eanare,
+                                                    int offerta);
 
 } // namespace orvella::catalogue

@@ -141,10 +141,12 @@ TEST_F(TabellaDirittiTest, EachGatedControlOfABuiltScreenIsEnabledByItsOwnColumn
 
 TEST_F(TabellaDirittiTest, EveryScreenOfTheTableIsCheckedAndEveryGateIsInTheTable) {
     for (const records::Diritto& d : records::tabellaDiritti)
-        for (const records::LettoreDiritto& l : d.lettori)
-            if (l.schermo && l.modo == ModoLettura::Abilita)
+        for (const records::LettoreDiritto& l : d.lettori) {
+            if (l.schermo && l.modo == ModoLettura::Abilita) {
                 EXPECT_TRUE(schermi().count(QString::fromLatin1(l.schermo)))
                     << l.schermo << " of " << d.colonna << " is not checked here";
+            }
+        }
 
     // What a screen turns off without any right (no commessi row) that it
     // leaves on with every right is a gate: the table must name it.
