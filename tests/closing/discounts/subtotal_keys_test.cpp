@@ -114,13 +114,20 @@ TEST_F(ScontiTotale, AValueNoDiscountCanTakeIsRefusedWithItsMessageAndWritesNoth
         db_->exec("DELETE FROM movimenti");
     }
     ven02c& s = apri();
-    ModalHelper nessunDialogo;
     scrivi(s, articolo(1, 1000));
     pannello(s);
-    premi(s.scontoPerc2, s, "0,5");
-    premi(s.scontoVal2, s, "995"); // all that is left
-    controllaRighe({vendita(1, 1000), scontoPercTotale("0,50", -5), scontoValTotale(-995)});
-    EXPECT_EQ(s.totcow->text(), "0,00");
+    {
+        ModalHelper nessunDialogo;
+        premi(s.scontoPerc2, s, "0,5");
+    }
+    // All that is left would leave nothing to pay: a receipt of 0,00 cannot
+    // be closed. One cent less is taken.
+    EXPECT_EQ(premiConMessaggio(s.scontoVal2, s, "995"), closing::msgOltreTotale);
+    EXPECT_FALSE(s.scontoVal2->isLatched());
+    ModalHelper nessunDialogo;
+    premi(s.scontoVal2, s, "994");
+    controllaRighe({vendita(1, 1000), scontoPercTotale("0,50", -5), scontoValTotale(-994)});
+    EXPECT_EQ(s.totcow->text(), "0,01");
 }
 
 TEST_F(ScontiTotale, NoDiscountTakesTheReceiptsTotalBelowZero) {
@@ -138,24 +145,46 @@ TEST_F(ScontiTotale, NoDiscountTakesTheReceiptsTotalBelowZero) {
     chiudi();
     db_->exec("DELETE FROM movimenti");
 
-    // 100 % off the subtotal follows the sales and leaves 0,00; an article
-    // discount on the next sale would take it below.
+    // 100 % off the subtotal would leave nothing to pay; 90 % follows the
+    // sales and leaves 1,50, which an article discount on the next sale may
+    // neither take whole nor pass.
     ven02c& t = apri();
     scrivi(t, articolo(1, 1000));
+    pannello(t);
+    EXPECT_EQ(premiConMessaggio(t.scontoPerc2, t, "100"), closing::msgOltreTotale);
+    EXPECT_FALSE(t.scontoPerc2->isLatched() || t.inCorso.scontoPercTotaleAttivo);
+    controllaRighe({vendita(1, 1000)});
     {
         ModalHelper nessunDialogo;
-        pannello(t);
-        premi(t.scontoPerc2, t, "100");
+        premi(t.scontoPerc2, t, "90");
         t.Command2->click();
         scrivi(t, articolo(2, 500));
     }
-    EXPECT_EQ(t.totcow->text(), "0,00");
-    for (forms::MyCommandButton* tasto : {t.scontoVal1, t.scontoPerc1}) {
+    EXPECT_EQ(t.totcow->text(), "1,50");
+    for (const auto& [tasto, testo] : {std::pair{t.scontoVal1, "150"}, {t.scontoPerc1, "100"}}) {
         SCOPED_TRACE(tasto->objectName().toStdString());
-        EXPECT_EQ(premiConMessaggio(tasto, t, "100"), closing::msgOltreTotale);
+        EXPECT_EQ(premiConMessaggio(tasto, t, QString::fromLatin1(testo)), closing::msgOltreTotale);
         EXPECT_FALSE(tasto->isLatched());
     }
-    controllaRighe({vendita(1, 1000), scontoPercTotale("100,00", -1500), vendita(2, 500)});
+    controllaRighe({vendita(1, 1000), scontoPercTotale("90,00", -1350), vendita(2, 500)});
+}
+
+// A deposit voucher counts in the total, so it bounds the discounts too.
+TEST_F(ScontiTotale, ADepositVoucherOnTheReceiptBoundsTheDiscounts) {
+    ven02c& s = apri();
+    scrivi(s, articolo(1, 2000));
+    digita(s, QStringLiteral("9000000000100")); // BUONO ACCONTO 10 EURO, -10,00
+    ASSERT_EQ(righe().size(), 2u);
+    EXPECT_EQ(righe()[1].at("tiporecord").intero(), k::rigaAcconto);
+    EXPECT_EQ(s.totcow->text(), "10,00");
+    pannello(s);
+    EXPECT_EQ(premiConMessaggio(s.scontoVal2, s, "1500"), closing::msgOltreTotale);
+    EXPECT_EQ(premiConMessaggio(s.scontoVal2, s, "1000"), closing::msgOltreTotale);
+    EXPECT_EQ(premiConMessaggio(s.scontoPerc2, s, "60"), closing::msgOltreTotale);
+    EXPECT_EQ(righe().size(), 2u) << "nothing written";
+    ModalHelper nessunDialogo;
+    premi(s.scontoVal2, s, "999");
+    EXPECT_EQ(s.totcow->text(), "0,01");
 }
 
 TEST_F(ScontiTotale, APresetCountsAndAKeyWithoutItsRowAsksForTheValue) {
