@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/db/sql_testo.h"
 #include "core/db/transazione.h"
 #include "core/format/typed_text.h"
 
@@ -59,13 +60,14 @@ QString frase(const QString& testo) {
 // order among so many).
 constexpr int candidatiMassimi = 20000;
 
-// "The field holds the text", found literally. A whole code is its key. With
-// the text index and a text of three characters or more (the index's runs),
-// the candidates come from the index unless they are too many; each is
-// tested on its own field, so the rows are always those of the plain test.
+// "The field holds the text", found literally and without regard to letter
+// case (accented capitals included). A whole code is its key. With the text
+// index and a text of three characters or more (the index's runs), the
+// candidates come from the index unless they are too many; each is tested on
+// its own field, so the rows are always those of the plain test (the index
+// folds case at least as widely as the test does, so it misses none).
 Condizione contieneTesto(db::Database& db, const char* campo, const QString& testo) {
-    const QString prova =
-        QStringLiteral("codean.") + QLatin1String(campo) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    const QString prova = db::condizioneContiene(QStringLiteral("codean.") + QLatin1String(campo));
     if (QLatin1String(campo) == QLatin1String("eanare") && testo.size() >= lunghezzaCodice) {
         return {QStringLiteral("codean.eanare = ? AND ") + prova, {testo, contiene(testo)}};
     }
@@ -260,8 +262,8 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
             // No order of its own: the table's keeps the paging steady.
             return db::Ricerca{{}, {}, QStringLiteral(" ORDER BY codean.rowid")};
         }
-        return db::Ricerca{QStringLiteral("codean.codrep IN (SELECT reparto FROM reparti WHERE"
-                                          " reparti.descrizione LIKE ? ESCAPE '\\')"),
+        return db::Ricerca{QStringLiteral("codean.codrep IN (SELECT reparto FROM reparti WHERE ") +
+                               db::condizioneContiene(QStringLiteral("reparti.descrizione")) + u')',
                            {contiene(testo)},
                            QStringLiteral(" ORDER BY codean.codrep, codean.desart")};
     case CampoRicerca::descrizione:

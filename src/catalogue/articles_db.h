@@ -9,8 +9,9 @@
 //   catalogue::cancellaArticolo(db, codice);
 //
 // The searches of the article screens are conditions with bound values
-// (db::Ricerca, FiltroArticoli): typed text is found literally, never part of
-// the SQL. "Holds this text" goes through the text index (codean_testo), when
+// (db::Ricerca, FiltroArticoli): typed text is found literally, without regard
+// to letter case (accented capitals included, db::condizioneContiene), never
+// part of the SQL. "Holds this text" goes through the text index (codean_testo), when
 // the database has it, for the rows that hold the text's runs of three
 // characters; each is then tested on its own text. A whole code is looked up
 // by its key. So a search costs what it finds, not what the catalogue holds;

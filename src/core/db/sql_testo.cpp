@@ -88,4 +88,32 @@ std::string_view senzaParolaIniziale(std::string_view testo, std::string_view pa
     return senzaSpazi(t.substr(i));
 }
 
+std::string piegaUtf8(std::string_view testo) {
+    std::string uscita(testo);
+    for (std::size_t i = 0; i < uscita.size(); ++i) {
+        const auto c = static_cast<unsigned char>(uscita[i]);
+        if (c >= 'A' && c <= 'Z') {
+            uscita[i] = static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < uscita.size()) {
+            // U+00C0 .. U+00DE are C3 80 .. C3 9E; their small letters are
+            // 0x20 further on, C3 A0 .. C3 BE. U+00D7 (C3 97) is the sign ×.
+            const auto d = static_cast<unsigned char>(uscita[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) {
+                uscita[i + 1] = static_cast<char>(d + 0x20);
+            }
+            ++i;
+        }
+    }
+    return uscita;
+}
+
+QString piegato(const QString& espressione) {
+    return QLatin1String(funzionePiega) + u'(' + espressione + u')';
+}
+
+QString condizioneContiene(const QString& campo) {
+    return piegato(campo) + QStringLiteral(" LIKE ") + piegato(QStringLiteral("?")) +
+           QStringLiteral(" ESCAPE '\\'");
+}
+
 } // namespace orvella::db

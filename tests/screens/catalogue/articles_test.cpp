@@ -139,6 +139,40 @@ TEST_F(ArticoliTest, TheSearchFilterNarrowsTheListByEachCriterionAndByTheirSum) 
     EXPECT_FALSE(codici("tipart = 5").isEmpty());
 }
 
+// An accented capital is its small letter in every article search: the
+// search's filter (its count on the list), the list's own boxes and the
+// department's name, typed either way.
+TEST_F(ArticoliTest, AccentedCapitalsAreFoundTypedEitherWay) {
+    db_->exec("INSERT INTO reparti (reparto, descrizione) VALUES (40, 'CAFFETTERIA E SPECIALITÀ')");
+    db_->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart) VALUES"
+              " ('0000000007011', 'CAFFÈ GINSENG', 1, 40, 1),"
+              " ('0000000007012', 'caffè d''orzo grande', 1, 40, 1),"
+              " ('0000000007013', 'TÈ VERDE', 1, 1, 1)");
+    for (const char* testo : {"caffè", "CAFFÈ", "Caffè"}) {
+        SCOPED_TRACE(testo);
+        lis01& r = ricerca();
+        r.ricew->setText(QString::fromUtf8(testo));
+        art06& l = elenco(r);
+        EXPECT_EQ(chiavi(l), QStringList({"0000000007011", "0000000007012"}));
+        EXPECT_EQ(l.nrartw->caption(), "2");
+        cerca(l, "ricw", QString::fromUtf8("tè v"));
+        EXPECT_EQ(chiavi(l), QStringList()) << "within the filter";
+        l.unload();
+    }
+    lis01& r = ricerca();
+    art06& l = elenco(r);
+    for (const auto& [casella, testo] : {std::pair{"ricw", "TÈ"},
+                                         {"ricw", "tè"},
+                                         {"gruw", "specialità"},
+                                         {"gruw", "SPECIALITÀ"}}) {
+        SCOPED_TRACE(std::string(casella) + " " + testo);
+        cerca(l, casella, QString::fromUtf8(testo));
+        EXPECT_EQ(chiavi(l), QString::fromLatin1(casella) == QLatin1String("ricw")
+                                 ? QStringList({"0000000007013"})
+                                 : QStringList({"0000000007011", "0000000007012"}));
+    }
+}
+
 TEST_F(ArticoliTest, TypedPatternCharactersAreFoundLiterallyOrNotAtAll) {
     db_->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart) VALUES"
               " ('0000000007001', 'SCONTO 50% SU TUTTO', 1, 1, 1),"
