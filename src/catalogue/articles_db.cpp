@@ -67,7 +67,8 @@ constexpr int candidatiMassimi = 20000;
 // its own field, so the rows are always those of the plain test (the index
 // folds case at least as widely as the test does, so it misses none).
 Condizione contieneTesto(db::Database& db, const char* campo, const QString& testo) {
-    const QString prova = db::condizioneContiene(QStringLiteral("codean.") + QLatin1String(campo));
+    const QString prova =
+        db::condizioneContiene(QStringLiteral("codean.") + QLatin1String(campo), testo);
     if (QLatin1String(campo) == QLatin1String("eanare") && testo.size() >= lunghezzaCodice) {
         return {QStringLiteral("codean.eanare = ? AND ") + prova, {testo, contiene(testo)}};
     }
@@ -262,10 +263,11 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
             // No order of its own: the table's keeps the paging steady.
             return db::Ricerca{{}, {}, QStringLiteral(" ORDER BY codean.rowid")};
         }
-        return db::Ricerca{QStringLiteral("codean.codrep IN (SELECT reparto FROM reparti WHERE ") +
-                               db::condizioneContiene(QStringLiteral("reparti.descrizione")) + u')',
-                           {contiene(testo)},
-                           QStringLiteral(" ORDER BY codean.codrep, codean.desart")};
+        return db::Ricerca{
+            QStringLiteral("codean.codrep IN (SELECT reparto FROM reparti WHERE ") +
+                db::condizioneContiene(QStringLiteral("reparti.descrizione"), testo) + u')',
+            {contiene(testo)},
+            QStringLiteral(" ORDER BY codean.codrep, codean.desart")};
     case CampoRicerca::descrizione:
         if (testo.isEmpty()) {
             return db::Ricerca{{}, {}, ordineDescrizione};

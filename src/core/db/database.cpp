@@ -35,7 +35,7 @@ std::shared_ptr<Database> giaAperto(const QString& chiave) {
 }
 
 // piega(x) of sql_testo.h. A text without a capital to fold comes back as it
-// is, without a copy of its own.
+// is; another is folded in one pass into the result's own buffer.
 void piega(sqlite3_context* contesto, int, sqlite3_value** argomenti) {
     sqlite3_value* valore = argomenti[0];
     if (sqlite3_value_type(valore) != SQLITE_TEXT) {
@@ -51,8 +51,13 @@ void piega(sqlite3_context* contesto, int, sqlite3_value** argomenti) {
         sqlite3_result_value(contesto, valore);
         return;
     }
-    const std::string piegato = piegaUtf8(t);
-    sqlite3_result_text64(contesto, piegato.data(), piegato.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    auto* piegato = static_cast<char*>(sqlite3_malloc64(t.size() + 1));
+    if (!piegato) {
+        sqlite3_result_error_nomem(contesto);
+        return;
+    }
+    piegaUtf8(t, piegato);
+    sqlite3_result_text64(contesto, piegato, t.size(), sqlite3_free, SQLITE_UTF8);
 }
 
 QString chiaveRegistro(const QString& percorsoCanonico, bool scrittura) {

@@ -66,7 +66,7 @@ Ricerca ricercaAlmeno(const QString& campo, const Valore& valore) {
 }
 
 Ricerca ricercaContiene(const QString& campo, const QString& testo, const QString& ordine) {
-    return {condizioneContiene(campo),
+    return {condizioneContiene(campo, testo),
             {QStringLiteral("%") + likeLetterale(testo) + QStringLiteral("%")},
             ordine};
 }

@@ -37,12 +37,16 @@ std::string_view senzaParolaIniziale(std::string_view testo, std::string_view pa
 // chiusura.exe), which has no such function.
 inline constexpr const char* funzionePiega = "piega";
 std::string piegaUtf8(std::string_view testo);
+// The same into `uscita`, which has room for testo.size() bytes.
+void piegaUtf8(std::string_view testo, char* uscita);
 
 // `espressione` folded: "piega(<espressione>)".
 QString piegato(const QString& espressione);
 // "`campo` holds the LIKE pattern of the statement's next parameter (made
-// with likeLetterale), without regard to letter case": the field and the
-// pattern folded alike, ESCAPE '\'.
-QString condizioneContiene(const QString& campo);
+// with likeLetterale from the typed `testo`), without regard to letter
+// case", ESCAPE '\': the field and the pattern folded alike, or as they are
+// when `testo` is all ASCII (LIKE's own folding is then the same, and
+// cheaper).
+QString condizioneContiene(const QString& campo, const QString& testo);
 
 } // namespace orvella::db
