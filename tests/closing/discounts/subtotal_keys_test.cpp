@@ -169,6 +169,63 @@ TEST_F(ScontiTotale, NoDiscountTakesTheReceiptsTotalBelowZero) {
     controllaRighe({vendita(1, 1000), scontoPercTotale("90,00", -1350), vendita(2, 500)});
 }
 
+// Each key may take the receipt's total down to 0,01: exactly what is left
+// would leave nothing to pay and is refused, writing nothing; one cent less
+// is written.
+TEST_F(ScontiTotale, EachKeyLeavesAtLeastOneCentToPay) {
+    struct Caso {
+        const char* caso;
+        bool suTotale; // a key of Frame4, else of the home panel
+        bool percentuale;
+        const char* esatto; // exactly what is left
+        const char* meno;   // one cent less
+        RigaAttesa scritta;
+    } casi[] = {
+        // 10,00 sold, 9,00 off the article: 1,00 left.
+        {"subtotal percent", true, true, "10", "9,9", scontoPercTotale("9,90", -99)},
+        {"subtotal amount", true, false, "100", "99", scontoValTotale(-99)},
+        // 15,00 sold, 90 % off the subtotal: 1,50 left, less than the last line.
+        {"article percent", false, true, "30", "29,8", scontoPercArticolo("29,80", -149)},
+        {"article amount", false, false, "150", "149", scontoValArticolo(-149)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ven02c& s = apri();
+        std::vector<RigaAttesa> righe;
+        {
+            ModalHelper nessunDialogo;
+            scrivi(s, articolo(1, 1000));
+            if (c.suTotale) {
+                premi(s.scontoVal1, s, "900");
+                pannello(s);
+                righe = {vendita(1, 1000), scontoValArticolo(-900)};
+            } else {
+                pannello(s);
+                premi(s.scontoPerc2, s, "90");
+                s.Command2->click();
+                scrivi(s, articolo(2, 500));
+                righe = {vendita(1, 1000), scontoPercTotale("90,00", -1350), vendita(2, 500)};
+            }
+        }
+        forms::MyCommandButton* tasto = c.suTotale ? (c.percentuale ? s.scontoPerc2 : s.scontoVal2)
+                                                   : (c.percentuale ? s.scontoPerc1 : s.scontoVal1);
+        EXPECT_EQ(premiConMessaggio(tasto, s, QString::fromLatin1(c.esatto)),
+                  closing::msgOltreTotale);
+        controllaRighe(righe);
+        EXPECT_FALSE(tasto->isLatched());
+        {
+            ModalHelper nessunDialogo;
+            premi(tasto, s, QString::fromLatin1(c.meno));
+        }
+        righe.push_back(c.scritta);
+        controllaRighe(righe);
+        EXPECT_TRUE(tasto->isLatched());
+        EXPECT_EQ(s.totcow->text(), "0,01");
+        chiudi();
+        db_->exec("DELETE FROM movimenti");
+    }
+}
+
 // A deposit voucher counts in the total, so it bounds the discounts too.
 TEST_F(ScontiTotale, ADepositVoucherOnTheReceiptBoundsTheDiscounts) {
     ven02c& s = apri();
