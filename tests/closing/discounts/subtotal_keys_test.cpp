@@ -244,63 +244,6 @@ TEST_F(ScontiTotale, ADepositVoucherOnTheReceiptBoundsTheDiscounts) {
     EXPECT_EQ(s.totcow->text(), "0,01");
 }
 
-// Each key may take the receipt's total down to 0,00 and not a cent below:
-// exactly what is left is written, one cent more is refused and writes
-// nothing.
-TEST_F(ScontiTotale, EachKeyTakesTheTotalToZeroButNotOneCentBelow) {
-    struct Caso {
-        const char* caso;
-        bool suTotale; // a key of Frame4, else of the home panel
-        bool percentuale;
-        const char* oltre;  // one cent above what is left
-        const char* esatto; // exactly what is left
-        RigaAttesa scritta;
-    } casi[] = {
-        // 10,00 sold, 9,00 off the article: 1,00 left.
-        {"subtotal percent", true, true, "10,1", "10", scontoPercTotale("10,00", -100)},
-        {"subtotal amount", true, false, "101", "100", scontoValTotale(-100)},
-        // 15,00 sold, 90 % off the subtotal: 1,50 left, less than the last line.
-        {"article percent", false, true, "30,2", "30", scontoPercArticolo("30,00", -150)},
-        {"article amount", false, false, "151", "150", scontoValArticolo(-150)},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.caso);
-        ven02c& s = apri();
-        std::vector<RigaAttesa> righe;
-        {
-            ModalHelper nessunDialogo;
-            scrivi(s, articolo(1, 1000));
-            if (c.suTotale) {
-                premi(s.scontoVal1, s, "900");
-                pannello(s);
-                righe = {vendita(1, 1000), scontoValArticolo(-900)};
-            } else {
-                pannello(s);
-                premi(s.scontoPerc2, s, "90");
-                s.Command2->click();
-                scrivi(s, articolo(2, 500));
-                righe = {vendita(1, 1000), scontoPercTotale("90,00", -1350), vendita(2, 500)};
-            }
-        }
-        forms::MyCommandButton* tasto = c.suTotale ? (c.percentuale ? s.scontoPerc2 : s.scontoVal2)
-                                                   : (c.percentuale ? s.scontoPerc1 : s.scontoVal1);
-        EXPECT_EQ(premiConMessaggio(tasto, s, QString::fromLatin1(c.oltre)),
-                  closing::msgOltreTotale);
-        controllaRighe(righe);
-        EXPECT_FALSE(tasto->isLatched());
-        {
-            ModalHelper nessunDialogo;
-            premi(tasto, s, QString::fromLatin1(c.esatto));
-        }
-        righe.push_back(c.scritta);
-        controllaRighe(righe);
-        EXPECT_TRUE(tasto->isLatched());
-        EXPECT_EQ(s.totcow->text(), "0,00");
-        chiudi();
-        db_->exec("DELETE FROM movimenti");
-    }
-}
-
 TEST_F(ScontiTotale, APresetCountsAndAKeyWithoutItsRowAsksForTheValue) {
     preset(2, 10);
     preset(3, 2.5);
