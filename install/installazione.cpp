@@ -267,6 +267,43 @@ Esito creaDatabase(const QString& percorso, const QString& passwordSupervisore, 
     });
 }
 
+Esito impostaPasswordSupervisore(const QString& cartella, const QString& password) {
+    if (const QString motivo = controllaPassword(password); !motivo.isEmpty()) {
+        return {motivo};
+    }
+    const QString percorso = dirCassa(cartella) + QStringLiteral("dati.mdb");
+    if (!QFileInfo(percorso).isFile()) {
+        return {QStringLiteral("Non esiste %1: nessuna installazione in cui cambiare la password.")
+                    .arg(percorso)};
+    }
+    sqlite3* grezzo = nullptr;
+    const int aperto =
+        sqlite3_open_v2(percorso.toUtf8().constData(), &grezzo, SQLITE_OPEN_READWRITE, nullptr);
+    Database db(grezzo);
+    if (aperto != SQLITE_OK) {
+        return {QStringLiteral("%1: %2").arg(percorso, messaggioDi(db.get()))};
+    }
+    sqlite3_busy_timeout(db.get(), 5000);
+    if (Esito esito = esegui(db.get(), QStringLiteral("PRAGMA synchronous = FULL"));
+        !esito.riuscito()) {
+        esito.errore = QStringLiteral("%1: %2").arg(percorso, esito.errore);
+        return esito;
+    }
+    return inTransazione(db.get(), [&]() -> Esito {
+        sqlite3_stmt* grezza = nullptr;
+        if (sqlite3_prepare_v2(db.get(), "SELECT 1 FROM commessi WHERE codcommesso = 1", -1,
+                               &grezza, nullptr) != SQLITE_OK) {
+            return {QStringLiteral("%1: %2").arg(percorso, messaggioDi(db.get()))};
+        }
+        Comando supervisore(grezza);
+        if (sqlite3_step(grezza) != SQLITE_ROW) {
+            return {QStringLiteral("In %1 manca l'operatore 1 (il supervisore).").arg(percorso)};
+        }
+        supervisore.reset();
+        return scriviPassword(db.get(), 1, password);
+    });
+}
+
 Esito completaCartella(const QString& dirCassa, bool demo) {
     QDir cartella(dirCassa);
     if (!cartella.mkpath(QStringLiteral("axon"))) {

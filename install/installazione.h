@@ -1,11 +1,12 @@
 #pragma once
 // Creating a till installation: the folder `orvella/` with the database
 // dati.mdb (every table, the installation rows, optionally the demo data set),
-// orvella.conf and the AXON command folder `axon/`. Used by the set-up tool
+// orvella.conf and the AXON command folder `axon/`; and a new password for
+// the supervisor of an existing installation. Used by the set-up tool
 // orvella-setup and by the tests' temporary installations.
 //
 // The supervisor's password always comes from the caller; it is stored only
-// as the two hashes of shell/password.h.
+// as the two hashes of core/password/password.h.
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,14 @@ Esito creaInstallazione(const QString& cartella, const QString& passwordSupervis
 // rows, the supervisor's hashes and, with `demo`, the demo data set, all in
 // one transaction. Refuses an existing file; on failure nothing is left behind.
 Esito creaDatabase(const QString& percorso, const QString& passwordSupervisore, bool demo);
+
+// Sets the supervisor's password (operator 1) in the existing installation in
+// `cartella` (<cartella>/orvella/dati.mdb): the two hashes of commessi
+// (password, password_intera), nothing else. Refuses an invalid password, a
+// folder without a database and a database without operator 1, writing
+// nothing. The till may be running: the write waits for its lock as the
+// till's own writes do.
+Esito impostaPasswordSupervisore(const QString& cartella, const QString& password);
 
 // Completes the installation folder `dirCassa` around its database: creates
 // axon/ (mode 0700) and writes the settings of orvella.conf that it does not

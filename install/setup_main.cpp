@@ -1,17 +1,22 @@
-// orvella-setup: creates a till installation.
+// orvella-setup: creates a till installation, or sets the supervisor's
+// password in an existing one.
 //
 //   orvella-setup [--demo] <cartella>
+//   orvella-setup --cambia-password <cartella>
 //
-// makes <cartella>/orvella/ with dati.mdb, orvella.conf and axon/, and puts
-// the program files there: the till program orvella and the fiscal-closing
-// program chiusura.exe, both built beside this tool. The
-// supervisor's password is read from the terminal without echo (typed twice)
-// when standard input is a terminal, else as one line of standard input, so
-// that scripts can pipe it; it is never taken from the command line, where
-// every user could read it in the process list.
+// The first makes <cartella>/orvella/ with dati.mdb, orvella.conf and axon/,
+// and puts the program files there: the till program orvella and the
+// fiscal-closing program chiusura.exe, both built beside this tool; it never
+// touches an existing database. The second gives operator 1 (the
+// supervisor) of the existing <cartella>/orvella/dati.mdb a new password:
+// its two hashes are written, nothing else changes. Either way the
+// password is read from the terminal without echo (typed twice) when
+// standard input is a terminal, else as one line of standard input, so that
+// scripts can pipe it; it is never taken from the command line, where every
+// user could read it in the process list.
 //
-// Exit status: 0 done, 1 the installation could not be created (for example
-// a database already exists), 2 wrong command line or password refused.
+// Exit status: 0 done, 1 not done (for example a database already exists, or
+// there is none to change), 2 wrong command line or password refused.
 
 #include "installazione.h"
 #include "platform/system/private_files.h"
@@ -33,11 +38,14 @@ constexpr int esitoFallito = 1;
 constexpr int esitoUsoErrato = 2;
 
 const char* const uso = "Uso: orvella-setup [--demo] <cartella>\n"
+                        "     orvella-setup --cambia-password <cartella>\n"
                         "Crea <cartella>/orvella/ con dati.mdb, orvella.conf, axon/ e i\n"
                         "programmi orvella e chiusura.exe.\n"
                         "La password del supervisore (1-20 cifre) si digita al terminale o\n"
                         "arriva come una riga sullo standard input.\n"
-                        "  --demo   carica anche i dati dimostrativi\n";
+                        "  --demo             carica anche i dati dimostrativi\n"
+                        "  --cambia-password  imposta una nuova password del supervisore\n"
+                        "                     nell'installazione esistente (nient'altro cambia)\n";
 
 // The terminal settings to restore when the program is interrupted while
 // echo is off.
@@ -101,8 +109,9 @@ QString chiediAlTerminale(const char* domanda) {
     return riga;
 }
 
-// The supervisor's password, or an error text in `errore`.
-QString leggiPassword(QString& errore) {
+// The supervisor's password, or an error text in `errore`; `domanda` asks
+// for it at the terminal.
+QString leggiPassword(const char* domanda, QString& errore) {
     if (!isatty(STDIN_FILENO)) {
         QString riga;
         if (!leggiRiga(riga)) {
@@ -110,7 +119,7 @@ QString leggiPassword(QString& errore) {
         }
         return riga;
     }
-    const QString prima = chiediAlTerminale("Password del supervisore (1-20 cifre): ");
+    const QString prima = chiediAlTerminale(domanda);
     if (const QString motivo = orvella::installazione::controllaPassword(prima);
         !motivo.isEmpty()) {
         errore = motivo;
@@ -133,10 +142,13 @@ int main(int argc, char** argv) {
     orvella::system::fileNuoviPrivati();
     QCoreApplication app(argc, argv);
     bool demo = false;
+    bool cambiaPassword = false;
     QStringList cartelle;
     for (const QString& argomento : QCoreApplication::arguments().mid(1)) {
         if (argomento == QLatin1String("--demo")) {
             demo = true;
+        } else if (argomento == QLatin1String("--cambia-password")) {
+            cambiaPassword = true;
         } else if (argomento == QLatin1String("-h") || argomento == QLatin1String("--help")) {
             std::fputs(uso, stdout);
             return 0;
@@ -148,19 +160,34 @@ int main(int argc, char** argv) {
             cartelle << argomento;
         }
     }
-    if (cartelle.size() != 1) {
+    if (cartelle.size() != 1 || (cambiaPassword && demo)) {
         std::fputs(uso, stderr);
         return esitoUsoErrato;
     }
 
     QString errore;
-    const QString password = leggiPassword(errore);
+    const QString password =
+        leggiPassword(cambiaPassword ? "Nuova password del supervisore (1-20 cifre): "
+                                     : "Password del supervisore (1-20 cifre): ",
+                      errore);
     if (errore.isEmpty()) {
         errore = orvella::installazione::controllaPassword(password);
     }
     if (!errore.isEmpty()) {
         scriviErrore(errore);
         return esitoUsoErrato;
+    }
+
+    if (cambiaPassword) {
+        const auto esito =
+            orvella::installazione::impostaPasswordSupervisore(cartelle.first(), password);
+        if (!esito.riuscito()) {
+            scriviErrore(esito.errore);
+            return esitoFallito;
+        }
+        std::printf("Password del supervisore cambiata in %sdati.mdb\n",
+                    orvella::installazione::dirCassa(cartelle.first()).toLocal8Bit().constData());
+        return 0;
     }
 
     auto esito = orvella::installazione::creaInstallazione(cartelle.first(), password, demo);

@@ -2,6 +2,8 @@
 
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/db/sql_testo.h"
+#include "core/db/transazione.h"
 #include "core/format/typed_text.h"
 
 namespace orvella::catalogue {
@@ -58,13 +60,15 @@ QString frase(const QString& testo) {
 // order among so many).
 constexpr int candidatiMassimi = 20000;
 
-// "The field holds the text", found literally. A whole code is its key. With
-// the text index and a text of three characters or more (the index's runs),
-// the candidates come from the index unless they are too many; each is
-// tested on its own field, so the rows are always those of the plain test.
+// "The field holds the text", found literally and without regard to letter
+// case (accented capitals included). A whole code is its key. With the text
+// index and a text of three characters or more (the index's runs), the
+// candidates come from the index unless they are too many; each is tested on
+// its own field, so the rows are always those of the plain test (the index
+// folds case at least as widely as the test does, so it misses none).
 Condizione contieneTesto(db::Database& db, const char* campo, const QString& testo) {
     const QString prova =
-        QStringLiteral("codean.") + QLatin1String(campo) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        db::condizioneContiene(QStringLiteral("codean.") + QLatin1String(campo), testo);
     if (QLatin1String(campo) == QLatin1String("eanare") && testo.size() >= lunghezzaCodice) {
         return {QStringLiteral("codean.eanare = ? AND ") + prova, {testo, contiene(testo)}};
     }
@@ -259,10 +263,11 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
             // No order of its own: the table's keeps the paging steady.
             return db::Ricerca{{}, {}, QStringLiteral(" ORDER BY codean.rowid")};
         }
-        return db::Ricerca{QStringLiteral("codean.codrep IN (SELECT reparto FROM reparti WHERE"
-                                          " reparti.descrizione LIKE ? ESCAPE '\\')"),
-                           {contiene(testo)},
-                           QStringLiteral(" ORDER BY codean.codrep, codean.desart")};
+        return db::Ricerca{
+            QStringLiteral("codean.codrep IN (SELECT reparto FROM reparti WHERE ") +
+                db::condizioneContiene(QStringLiteral("reparti.descrizione"), testo) + u')',
+            {contiene(testo)},
+            QStringLiteral(" ORDER BY codean.codrep, codean.desart")};
     case CampoRicerca::descrizione:
         if (testo.isEmpty()) {
             return db::Ricerca{{}, {}, ordineDescrizione};
@@ -272,8 +277,20 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
     return std::nullopt;
 }
 
-bool inserisciInOfferta(db::Database& db, const QString& eanare, int offerta) {
-    return db.exec("UPDATE codean SET numpro = ? WHERE eanare = ?", {offerta, eanare}) > 0;
+std::optional<OffertaPrecedente> inserisciInOfferta(db::Database& db, const QString& eanare,
+                                                    int offerta) {
+    db::Transazione t(db);
+    OffertaPrecedente prima;
+    {
+        db::Query q(db, "SELECT numpro FROM codean WHERE eanare = ?", {eanare});
+        if (!q.next()) {
+            return std::nullopt;
+        }
+        prima.numpro = intero(q.valore(0));
+    }
+    db.exec("UPDATE codean SET numpro = ? WHERE eanare = ?", {offerta, eanare});
+    t.commit();
+    return prima;
 }
 
 } // namespace orvella::catalogue

@@ -9,8 +9,9 @@
 //   catalogue::cancellaArticolo(db, codice);
 //
 // The searches of the article screens are conditions with bound values
-// (db::Ricerca, FiltroArticoli): typed text is found literally, never part of
-// the SQL. "Holds this text" goes through the text index (codean_testo), when
+// (db::Ricerca, FiltroArticoli): typed text is found literally, without regard
+// to letter case (accented capitals included, db::condizioneContiene), never
+// part of the SQL. "Holds this text" goes through the text index (codean_testo), when
 // the database has it, for the rows that hold the text's runs of three
 // characters; each is then tested on its own text. A whole code is looked up
 // by its key. So a search costs what it finds, not what the catalogue holds;
@@ -132,7 +133,12 @@ std::optional<db::Ricerca> ricercaArticoli(db::Database& db, CampoRicerca campo,
                                            const QString& testo, bool taglia);
 
 // Puts an article into an offer (codean.numpro), whatever offer it was in.
-// False when the article is not there.
-bool inserisciInOfferta(db::Database& db, const QString& eanare, int offerta);
+// None when the article is not there; else the offer it was in before (none
+// in it: the field was Null).
+struct OffertaPrecedente {
+    std::optional<int> numpro;
+};
+std::optional<OffertaPrecedente> inserisciInOfferta(db::Database& db, const QString& eanare,
+                                                    int offerta);
 
 } // namespace orvella::catalogue

@@ -5,6 +5,7 @@
 #include "core/format/rounding.h"
 #include "core/records/line_kinds.h"
 #include "sales/code_entry.h"
+#include "sales/journal.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ std::int64_t subtotaleVendite(db::Database& db, int bnumer, int bannoc) {
 }
 
 std::int64_t totaleScontabile(db::Database& db, int bnumer, int bannoc) {
-    return sommaRighe(db, bnumer, bannoc, k::rigaReparto, k::rigaScontoValoreArt);
+    return sales::totaleScontrino(db, bnumer, bannoc).totale - 1;
 }
 
 std::int64_t importoScontoPerc(std::int64_t base, double percentuale) {

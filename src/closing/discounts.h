@@ -91,9 +91,10 @@ std::optional<QString> rifiutoImporto(std::int64_t importo, std::int64_t base,
 // (the negative offer lines included), in cents.
 std::int64_t subtotaleVendite(db::Database& db, int bnumer, int bannoc);
 
-// What an amount discount on the subtotal may take: the receipt's sales less
-// the discounts already on it (kinds 2 to 7), so that the total never goes
-// below 0.
+// The most a discount may take off the receipt: its total (every line that
+// counts in it: sales, the discounts already on it, deposit vouchers) less
+// one cent, so that no discount takes the total below 0 or leaves nothing to
+// pay (a receipt of total 0 cannot be closed). 0 or less: no discount fits.
 std::int64_t totaleScontabile(db::Database& db, int bnumer, int bannoc);
 
 // The discount of `percentuale` per cent on `base`: −(base × percentuale / 100).

@@ -9,8 +9,8 @@ std::optional<TitolareTessera> titolareTessera(db::Database& db, const QString& 
     if (carta.isEmpty())
         return std::nullopt;
     db::Query q(db,
-                "SELECT codcliente, cognome, nome, punticalc, puntiutil, puntiaccum, puntisal, sel"
-                " FROM clienti WHERE tessera IN (?, ?) ORDER BY cognome, nome LIMIT 1",
+                "SELECT codcliente, cognome, nome, punticalc, puntiutil, puntiaccum, puntisal, sel,"
+                " stato FROM clienti WHERE tessera IN (?, ?) ORDER BY cognome, nome LIMIT 1",
                 {carta, carta.leftJustified(13, u' ')});
     if (!q.next())
         return std::nullopt;
@@ -24,6 +24,7 @@ std::optional<TitolareTessera> titolareTessera(db::Database& db, const QString& 
     if (!q.valore(6).isNull())
         t.puntisal = q.valore(6).reale();
     t.stampaNome = q.valore(7).testo().trimmed() == QLatin1String("S");
+    t.sospeso = q.valore(8).testo().trimmed() == QLatin1String("S");
     return t;
 }
 

@@ -3,7 +3,7 @@
 // order (the order the sales screen lists them in), whose card is the given
 // code. A card may be stored with its trailing blanks, so both forms match.
 // The closing posts the points to this customer and the receipt prints its
-// name and balance.
+// name and balance; the sales screen refuses the card of a suspended one.
 
 #include "core/db/database.h"
 
@@ -22,6 +22,7 @@ struct TitolareTessera {
     double puntiaccum = 0;
     std::optional<double> puntisal; // none when Null
     bool stampaNome = false;        // sel "S": the name goes on the receipt
+    bool sospeso = false;           // stato "S": the card takes no part in a sale
 };
 
 // None for an empty card or a card that no customer holds.

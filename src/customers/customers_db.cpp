@@ -99,6 +99,15 @@ bool tesseraValida(const QString& tessera, const std::optional<QString>& prefiss
     return !prefisso || tessera.left(7) == *prefisso;
 }
 
+bool tesseraDiAltri(db::Database& db, const QString& tessera, int codcliente) {
+    const QString carta = tessera.trimmed();
+    if (carta.isEmpty())
+        return false;
+    return !db.valore("SELECT 1 FROM clienti WHERE tessera IN (?, ?) AND codcliente <> ? LIMIT 1",
+                      {carta, carta.leftJustified(13, u' '), codcliente})
+                .isNull();
+}
+
 std::optional<ErroreCliente> controllaCliente(const QString& cognome, const QString& nome,
                                               const QString& dataNascita, const QString& sconto) {
     if (cognome.isEmpty()) {

@@ -7,6 +7,7 @@
 //   customers::sospendiCliente(db, 12);                    // CANCELLA: stato "S"
 //   if (auto errore = customers::controllaCliente(cognome, nome, nascita, sconto)) ...
 //   if (!customers::tesseraValida(tessera, customers::prefissoTessera(db, 1))) ...
+//   if (customers::tesseraDiAltri(db, tessera, 12)) ...      // a card is one customer's
 //   customers::salvaCliente(db, cliente);                  // CONFERMA: one transaction
 //
 // A customer is never deleted: the list suspends it, the editor makes it
@@ -73,6 +74,12 @@ std::optional<QString> prefissoTessera(db::Database& db, int codutente);
 // characters are the prefix (letter case counts); a shorter card is its whole
 // text compared with the prefix.
 bool tesseraValida(const QString& tessera, const std::optional<QString>& prefisso);
+// Whether a customer other than `codcliente`, active or suspended, holds the
+// card `tessera` as the till finds it (blanks around it aside, see
+// card_holder.h): the till would credit that one.
+bool tesseraDiAltri(db::Database& db, const QString& tessera, int codcliente);
+inline const QString msgTesseraDiAltri =
+    QStringLiteral("ATTENZIONE!!! Questa tessera è già assegnata ad un altro cliente...");
 
 // The checks of CONFERMA before the card, in their order, on the boxes'
 // texts: the first that fails, with its box and message.

@@ -198,4 +198,17 @@ bool togliArticolo(db::Database& db, int offerta, const QString& eanare) {
                    {eanare, offerta}) > 0;
 }
 
+void LegamiCambiati::cambiato(const QString& eanare, std::optional<int> prima) {
+    prima_.emplace(eanare, prima);
+}
+
+void LegamiCambiati::ripristina(db::Database& db) {
+    db::Transazione t(db);
+    for (const auto& [eanare, prima] : prima_)
+        db.exec("UPDATE codean SET numpro = ? WHERE eanare = ?",
+                {prima ? db::Valore(*prima) : db::Valore(), eanare});
+    t.commit();
+    prima_.clear();
+}
+
 } // namespace orvella::customers

@@ -9,6 +9,7 @@
 //   customers::salvaOfferta(db, customers::offertaDigitata(numero, caselle), adesso);
 //   customers::cancellaOfferta(db, 3);    // its articles unlinked, then the row
 //   customers::togliArticolo(db, 3, "8001234000127");
+//   legami.cambiato("8001234000127", 3);  ...  legami.ripristina(db);   // ANNULLA
 //
 // The kind of an offer is not stored: it follows from its amounts, in this
 // order (tipoOfferta), and the sale engine acts on the same amounts:
@@ -32,6 +33,7 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -130,5 +132,26 @@ std::vector<int> offerteScadute(db::Database& db, const QDate& oggi);
 // The article `eanare` leaves offer `offerta` (numpro 0) when it is in it;
 // true when it was.
 bool togliArticolo(db::Database& db, int offerta, const QString& eanare);
+
+// The links (codean.numpro) that an offer's editor changes while it is open,
+// written at once: for each article changed, the offer it was in before the
+// first change (none: the field was Null). Leaving the editor without saving
+// puts every one of them back, so the articles are as they were when it
+// opened; a save keeps them as they are.
+class LegamiCambiati {
+public:
+    // `eanare` held `prima` before the change just made; an article changed
+    // again keeps what it held first.
+    void cambiato(const QString& eanare, std::optional<int> prima);
+    // Each article changed back to what it held, in one transaction; then
+    // nothing is kept. On a failure nothing is written and everything is kept.
+    void ripristina(db::Database& db);
+    // The changes stay as they are (after a save).
+    void dimentica() { prima_.clear(); }
+    bool vuoto() const { return prima_.empty(); }
+
+private:
+    std::map<QString, std::optional<int>> prima_;
+};
 
 } // namespace orvella::customers

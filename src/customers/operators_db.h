@@ -16,8 +16,9 @@
 //   customers::salvaOperatore(db, {codice, nome, diritti, password}, nuovo);
 //
 // Rules of the table that these functions keep:
-// * Operator 1 is the supervisor, made by the set-up tool: nothing here
-//   creates, changes or deletes its row.
+// * Operator 1 is the supervisor, made by the set-up tool, which also sets
+//   its password on an existing installation (orvella-setup
+//   --cambia-password): nothing here creates, changes or deletes its row.
 // * Codes are whole numbers 2 to 32767; a new operator whose code exists
 //   already is refused, never written over the other one.
 // * The password is 1 to 20 digits, stored only as its two hashes. A changed

@@ -52,6 +52,15 @@ int sospendiScontrino(db::Database& db, int bnumer, int bannoc) {
     return static_cast<int>(righe);
 }
 
+bool scontrinoInSospeso(db::Database& db, int bannoc) {
+    for (const int anno : anniDalGiornale(db, bannoc))
+        if (!db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 = ? LIMIT 1",
+                       {anno, records::FlagMovimenti::bflag2Sospeso})
+                 .isNull())
+            return true;
+    return false;
+}
+
 std::optional<Richiamo> richiamaSospeso(db::Database& db, int bannoc) {
     db::Transazione transazione(db);
     std::optional<Richiamo> richiamo;

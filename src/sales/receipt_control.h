@@ -49,6 +49,11 @@ struct Richiamo {
     bool altriSospesi = false; // another receipt, of any year, is still suspended
 };
 
+// Whether a receipt is suspended and waits for its recall: a line of the year
+// `bannoc` or of an earlier one (a receipt suspended when the year changed)
+// still carries the suspension mark, as the recall would find it.
+bool scontrinoInSospeso(db::Database& db, int bannoc);
+
 // Takes back one suspended receipt: only its lines lose the suspension mark
 // (bflag2 " "); every other suspended receipt stays as it is. None when
 // neither the year nor an earlier one holds a suspended line.

@@ -9,6 +9,7 @@
 #include "support/temp_installation.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace orvella::test {
 namespace {
@@ -22,7 +23,10 @@ protected:
                   " ('0000000007001', 'SCONTO 50% SU TUTTO', 1, 1),"
                   " ('0000000007002', 'A_B \\ C \"DOPPIO\"', 1, 1),"
                   " ('0000000007003', 'PANE AND BURRO * NEAR(X)', 1, 1),"
-                  " ('0000000007004', 'caffè con panna', 1, 1)");
+                  " ('0000000007004', 'caffè con panna', 1, 1),"
+                  " ('0000000007005', 'CAFFÈ D''ORZO SOLUBILE', 1, 1),"
+                  " ('0000000007006', 'PERCHÉ NO? ÀÉÌÒÙ', 1, 1),"
+                  " ('0000000007007', 'Città di Castello àéìòù', 1, 1)");
     }
 
     // The codes a search lists, in its order.
@@ -43,16 +47,18 @@ protected:
         return elenca(*catalogue::ricercaArticoli(*db_, campo, testo, false));
     }
 
-    // The plain test: the field holds the text, as LIKE finds it.
+    // The plain test, made here without SQL: the field holds the text,
+    // letters compared in their small forms (the test's texts hold no capital
+    // beyond Latin-1).
     QStringList prova(catalogue::CampoRicerca campo, const QString& testo) {
-        const std::string campoSql = campo == catalogue::CampoRicerca::codice ? "eanare" : "desart";
-        db::Query q(*db_,
-                    "SELECT eanare FROM codean WHERE " + campoSql +
-                        " LIKE ? ESCAPE '\\' ORDER BY desart",
-                    {"%" + db::likeLetterale(testo) + "%"});
+        db::Query q(*db_, "SELECT eanare, desart FROM codean ORDER BY desart");
         QStringList codici;
-        while (q.next())
-            codici << q.valore(0).testo();
+        while (q.next()) {
+            const QString campoTesto =
+                q.valore(campo == catalogue::CampoRicerca::codice ? 0 : 1).testo();
+            if (campoTesto.toLower().contains(testo.toLower()))
+                codici << q.valore(0).testo();
+        }
         return codici;
     }
 
@@ -85,6 +91,15 @@ TEST_F(RicercheArticoliTest, TheIndexListsTheRowsOfThePlainTestWhateverIsTyped) 
                            " ",
                            "CAFFè",
                            "è c",
+                           "caffè",
+                           "CAFFÈ",
+                           "Caffè D'Orzo",
+                           "perché",
+                           "PERCHÉ NO?",
+                           "àéìòù",
+                           "ÀÉÌÒÙ",
+                           "CITTÀ",
+                           "città di",
                            "TUTTO'",
                            "') OR 1=1 --",
                            "0000000007001",
@@ -100,12 +115,19 @@ TEST_F(RicercheArticoliTest, TheIndexListsTheRowsOfThePlainTestWhateverIsTyped) 
     }
     EXPECT_EQ(cerca(CampoRicerca::descrizione, "50%"), QStringList({"0000000007001"}));
     EXPECT_EQ(cerca(CampoRicerca::descrizione, "\"DOPPIO\""), QStringList({"0000000007002"}));
+    EXPECT_EQ(cerca(CampoRicerca::descrizione, "caffè"),
+              QStringList({"0000000007005", "0000000007004"}))
+        << "an accented capital is its small letter";
+    EXPECT_EQ(cerca(CampoRicerca::descrizione, "àÉìÒù"),
+              QStringList({"0000000007007", "0000000007006"}));
     // An older database without the index: the same rows, read from the catalogue.
     db_->eseguiScript("DROP TRIGGER codean_testo_nuovo; DROP TRIGGER codean_testo_via;"
                       " DROP TRIGGER codean_testo_cambio; DROP TABLE codean_testo;");
     EXPECT_FALSE(catalogue::indiceTesto(*db_));
-    for (const char* t : {"CAFFE", "\"DOPPIO\"", "8001234000011"})
-        EXPECT_EQ(cerca(CampoRicerca::descrizione, t), prova(CampoRicerca::descrizione, t)) << t;
+    for (const char* t : {"CAFFE", "\"DOPPIO\"", "8001234000011", "caffè", "CITTÀ", "àéìòù"})
+        EXPECT_EQ(cerca(CampoRicerca::descrizione, QString::fromUtf8(t)),
+                  prova(CampoRicerca::descrizione, QString::fromUtf8(t)))
+            << t;
 }
 
 TEST_F(RicercheArticoliTest, ATextTooCommonForTheIndexIsTestedOnTheCatalogue) {
@@ -138,6 +160,36 @@ TEST_F(RicercheArticoliTest, TheIndexFollowsEveryWriterOfTheArticles) {
     EXPECT_TRUE(trovati("GRISSINI").isEmpty());
     EXPECT_EQ(db_->valore("SELECT count(*) FROM codean_testo").intero(),
               db_->valore("SELECT count(*) FROM codean").intero());
+}
+
+// The folding of letter case lives in the program's statements only: another
+// program (the sqlite3 tool, chiusura.exe) reads and writes the articles
+// through the schema's triggers and indexes without it, and the searches find
+// what it wrote.
+TEST_F(RicercheArticoliTest, AnotherProgramWritesTheArticlesAndTheSearchesFindThem) {
+    EXPECT_EQ(db_->valore("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%piega%'").intero(),
+              0);
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(installazione_.percorsoDatabase().toUtf8().constData(), &altro,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    sqlite3_busy_timeout(altro, 5000);
+    EXPECT_EQ(
+        sqlite3_exec(altro,
+                     "INSERT INTO codean (eanare, desart, codrep, tipart) VALUES"
+                     " ('0000000007008', 'ÉCLAIR AL CIOCCOLATO', 1, 1);"
+                     "UPDATE codean SET desart = 'BABÀ AL RUM' WHERE eanare = '0000000007004';"
+                     "DELETE FROM codean WHERE eanare = '0000000007005';"
+                     "SELECT count(*) FROM codean WHERE desart LIKE '%rum%';",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(altro);
+    sqlite3_close(altro);
+    EXPECT_EQ(cerca(CampoRicerca::descrizione, QString::fromUtf8("éclair")),
+              QStringList({"0000000007008"}));
+    EXPECT_EQ(cerca(CampoRicerca::descrizione, QString::fromUtf8("babà al")),
+              QStringList({"0000000007004"}));
+    EXPECT_TRUE(cerca(CampoRicerca::descrizione, QString::fromUtf8("d'orzo solubile")).isEmpty());
 }
 
 TEST_F(RicercheArticoliTest, AnIndexBehindTheCatalogueNeverListsAWrongArticle) {

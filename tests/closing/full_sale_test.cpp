@@ -162,7 +162,9 @@ TEST_F(VenditaCompleta, FromTheFirstCodeToTheNextReceipt) {
     ven02c& s = *vendita;
     controllaGriglia(s);
     const int numero = records::ScontrinoCorrente.bnumer;
-    stampante_.svuota(); // the customer display's lines so far
+    // The customer display's lines so far; the total that ALTRI PAGAMENTI
+    // showed is the last of them.
+    ASSERT_TRUE(stampante_.svuotaDopo("26,48\"2%")) << stampante_.ricevuti().toStdString();
 
     {
         ModalHelper nessunDialogo;

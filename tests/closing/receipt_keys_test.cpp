@@ -83,6 +83,8 @@ TEST_F(ChiaviScontrino, ReceiptsLeftWhenTheYearChangesAreTakenUpWithTheirOwnYear
     EXPECT_EQ(records::ScontrinoCorrente.bannoc, 2025) << "the open receipt is resumed";
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
     EXPECT_EQ(s.totcow->text(), "3,57");
+    EXPECT_TRUE(s.scontrinoSospeso) << "last year's suspended receipt waits for its recall";
+    EXPECT_TRUE(s.sosSco->isLatched());
     contanti(s);
     EXPECT_EQ(database()
                   ->valore("SELECT group_concat(tiporecord || ':' || bflag3, ' ') FROM movimenti"
@@ -93,14 +95,7 @@ TEST_F(ChiaviScontrino, ReceiptsLeftWhenTheYearChangesAreTakenUpWithTheirOwnYear
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
 
     // The suspended receipt comes back with its year and number, takes a
-    // line and closes: a receipt of the new year suspended and recalled
-    // first, then last year's, which is still to be recalled.
-    digita(s, spaghetti);
-    sospendi(s);
-    sospendi(s);
-    EXPECT_EQ(records::ScontrinoCorrente.bannoc, 2026);
-    EXPECT_TRUE(s.scontrinoSospeso) << "last year's is still to be recalled";
-    contanti(s);
+    // line and closes.
     sospendi(s);
     EXPECT_FALSE(s.scontrinoSospeso);
     EXPECT_EQ(records::ScontrinoCorrente.bannoc, 2025);
@@ -115,10 +110,15 @@ TEST_F(ChiaviScontrino, ReceiptsLeftWhenTheYearChangesAreTakenUpWithTheirOwnYear
               "3:S 3:S 13:S 17:S");
     EXPECT_EQ(database()->valore("SELECT count(*) FROM movimenti WHERE bflag3 = 'P'").intero(), 0)
         << "nothing stranded";
+    // A receipt of the new year, suspended and recalled, then closed.
     digita(s, latte);
     EXPECT_EQ(records::ScontrinoCorrente.bannoc, 2026);
-    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 2);
-    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 2);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 1);
+    sospendi(s);
+    sospendi(s);
+    EXPECT_EQ(records::ScontrinoCorrente.bannoc, 2026);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
     contanti(s);
     controllaChiavi();
 }
@@ -164,13 +164,16 @@ TEST_F(ChiaviScontrino, AReceiptSuspendedAcrossAFiscalClosingDoesNotRepeatAnArch
     ven02c& dopo = riavvia(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4);
     EXPECT_EQ(records::ScontrinoCorrente.progressivo, 4);
-    digita(dopo, latte);
-    sospendi(dopo); // 2026/4 suspended and recalled; 2026/1 is still to be recalled
-    sospendi(dopo);
-    contanti(dopo);
+    EXPECT_TRUE(dopo.scontrinoSospeso) << "2026/1 waits for its recall";
     sospendi(dopo);
     ASSERT_EQ(records::ScontrinoCorrente.bnumer, 1);
     digita(dopo, latte);
+    contanti(dopo);
+    digita(dopo, latte);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4) << "not an archived number";
+    sospendi(dopo); // 2026/4 suspended and recalled
+    sospendi(dopo);
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4);
     contanti(dopo);
     controllaChiavi();
 }

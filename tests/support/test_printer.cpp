@@ -112,6 +112,14 @@ void TestPrinter::svuota() {
     ricevuti_.clear();
 }
 
+bool TestPrinter::svuotaDopo(const QByteArray& fine, int millisecondi) {
+    std::unique_lock lock(mutex_);
+    const bool arrivato = cambiato_.wait_for(lock, std::chrono::milliseconds(millisecondi),
+                                             [&] { return ricevuti_.endsWith(fine); });
+    ricevuti_.clear();
+    return arrivato;
+}
+
 bool TestPrinter::attendiByte(qsizetype quanti, int millisecondi) const {
     std::unique_lock lock(mutex_);
     return cambiato_.wait_for(lock, std::chrono::milliseconds(millisecondi),

@@ -42,6 +42,11 @@ public:
     // Everything received so far.
     QByteArray ricevuti() const;
     void svuota();
+    // Waits until what was received ends with `fine` (the last bytes of what
+    // the till sent last), then forgets it all. A write of the till returns
+    // before the terminal has handed its bytes over; clearing without this
+    // wait can leave the tail of one document at the head of the next.
+    bool svuotaDopo(const QByteArray& fine, int millisecondi = 5000);
     // Waits until at least `quanti` bytes have been received.
     bool attendiByte(qsizetype quanti, int millisecondi = 5000) const;
 

@@ -8,6 +8,7 @@
 #include "screens/shared/error_report.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 
 using orvella::screenshot::entries;
@@ -43,9 +44,12 @@ int main(int argc, char** argv) {
                          qPrintable(variant), qPrintable(e.variants.join(QLatin1String(", "))));
             return 2;
         }
-        if (!e.draw(variant, args[1])) {
+        // A relative path is the caller's: drawing moves into an installation
+        // folder of its own, so the path is made absolute before.
+        const QString file = QFileInfo(args[1]).absoluteFilePath();
+        if (!e.draw(variant, file) || !QFileInfo(file).isFile()) {
             std::fprintf(stderr, "could not draw %s into %s\n", qPrintable(e.name),
-                         qPrintable(args[1]));
+                         qPrintable(file));
             return 1;
         }
         return 0;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace orvella::db {
@@ -31,6 +32,32 @@ std::shared_ptr<Database> giaAperto(const QString& chiave) {
     auto& aperti = registro();
     auto it = aperti.find(chiave);
     return it == aperti.end() ? nullptr : it->second.lock();
+}
+
+// piega(x) of sql_testo.h. A text without a capital to fold comes back as it
+// is; another is folded in one pass into the result's own buffer.
+void piega(sqlite3_context* contesto, int, sqlite3_value** argomenti) {
+    sqlite3_value* valore = argomenti[0];
+    if (sqlite3_value_type(valore) != SQLITE_TEXT) {
+        sqlite3_result_value(contesto, valore);
+        return;
+    }
+    const auto* testo = reinterpret_cast<const char*>(sqlite3_value_text(valore));
+    const std::string_view t(testo, static_cast<std::size_t>(sqlite3_value_bytes(valore)));
+    const bool daPiegare = std::any_of(t.begin(), t.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) == 0xC3;
+    });
+    if (!daPiegare) {
+        sqlite3_result_value(contesto, valore);
+        return;
+    }
+    auto* piegato = static_cast<char*>(sqlite3_malloc64(t.size() + 1));
+    if (!piegato) {
+        sqlite3_result_error_nomem(contesto);
+        return;
+    }
+    piegaUtf8(t, piegato);
+    sqlite3_result_text64(contesto, piegato, t.size(), sqlite3_free, SQLITE_UTF8);
 }
 
 QString chiaveRegistro(const QString& percorsoCanonico, bool scrittura) {
@@ -168,6 +195,12 @@ Database::Database(Chiave, const QString& percorso, sqlite3* connessione, const 
 }
 
 void Database::imposta() {
+    const int registrata = sqlite3_create_function_v2(
+        conn_, funzionePiega, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+        &piega, nullptr, nullptr, nullptr);
+    if (registrata != SQLITE_OK) {
+        errore(registrata, "la funzione piega");
+    }
     if (opzioni_.scrittura && sqlite3_db_readonly(conn_, "main") == 1) {
         throw Errore(Codice::SolaLettura, "Il database è di sola lettura: " + percorsoUtf8_);
     }
@@ -327,7 +360,11 @@ std::int64_t Database::exec(std::string_view sql, const Parametri& parametri) {
     while (st.passo()) {
     }
     schemaForseCambiato(sql);
-    return sqlite3_total_changes64(conn_) - prima;
+    // The total also counts what the statement's triggers changed; the
+    // statement's own rows are sqlite3_changes, which a statement that
+    // changed nothing (a SELECT, a CREATE, an UPDATE that found no row)
+    // leaves at the count of the one before: then it changed none.
+    return sqlite3_total_changes64(conn_) == prima ? 0 : sqlite3_changes64(conn_);
 }
 
 Valore Database::valore(std::string_view sql, const Parametri& parametri) {

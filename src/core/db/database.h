@@ -99,7 +99,9 @@ public:
     const QString& percorso() const { return percorso_; }
     bool scrittura() const { return opzioni_.scrittura; }
 
-    // Runs one statement with its "?" parameters; returns the rows it changed.
+    // Runs one statement with its "?" parameters; returns the rows that
+    // statement itself inserted, changed or deleted (not those its triggers
+    // wrote; 0 for a statement that writes no row).
     std::int64_t exec(std::string_view sql, const Parametri& parametri = {});
     // The first column of the first row, Null when there is no row.
     Valore valore(std::string_view sql, const Parametri& parametri = {});

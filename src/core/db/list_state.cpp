@@ -2,6 +2,7 @@
 
 #include "core/db/query.h"
 #include "core/db/recordset.h"
+#include "core/db/sql_testo.h"
 
 #include <algorithm>
 
@@ -57,15 +58,15 @@ QString colonnaQuotata(const QString& colonna) {
 
 Ricerca ricercaAlmeno(const QString& campo, const Valore& valore) {
     if (valore.tipo() == Valore::Tipo::Testo) {
-        return {campo + QStringLiteral(" >= ? COLLATE NOCASE"),
+        return {piegato(campo) + QStringLiteral(" >= ") + piegato(QStringLiteral("?")),
                 {valore},
-                QStringLiteral(" ORDER BY ") + campo + QStringLiteral(" COLLATE NOCASE")};
+                QStringLiteral(" ORDER BY ") + piegato(campo)};
     }
     return {campo + QStringLiteral(" >= ?"), {valore}, QStringLiteral(" ORDER BY ") + campo};
 }
 
 Ricerca ricercaContiene(const QString& campo, const QString& testo, const QString& ordine) {
-    return {campo + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+    return {condizioneContiene(campo, testo),
             {QStringLiteral("%") + likeLetterale(testo) + QStringLiteral("%")},
             ordine};
 }

@@ -94,11 +94,11 @@ struct Ricerca {
 
 // Rows whose `campo` is equal to or after `valore` in the field's order, in
 // that order: a number compares as a number, a text as a text without regard
-// to letter case (as the original's database compared them).
+// to letter case, accented capitals included (db::piegato, sql_testo.h).
 Ricerca ricercaAlmeno(const QString& campo, const Valore& valore);
-// Rows whose `campo` holds `testo` anywhere (without regard to letter case),
-// the typed text found literally: % _ and \ are no wildcards. In the order of
-// `ordine` (" ORDER BY ...").
+// Rows whose `campo` holds `testo` anywhere (without regard to letter case,
+// accented capitals included), the typed text found literally: % _ and \ are
+// no wildcards. In the order of `ordine` (" ORDER BY ...").
 Ricerca ricercaContiene(const QString& campo, const QString& testo, const QString& ordine);
 
 // A search replaces the previous one (conditions of different boxes never

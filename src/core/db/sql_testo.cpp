@@ -1,5 +1,7 @@
 #include "core/db/sql_testo.h"
 
+#include <algorithm>
+
 namespace orvella::db {
 namespace {
 
@@ -86,6 +88,45 @@ std::string_view senzaParolaIniziale(std::string_view testo, std::string_view pa
         return testo; // a name that only begins like the keyword
     }
     return senzaSpazi(t.substr(i));
+}
+
+void piegaUtf8(std::string_view testo, char* uscita) {
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const auto c = static_cast<unsigned char>(testo[i]);
+        if (c >= 'A' && c <= 'Z') {
+            uscita[i] = static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < testo.size()) {
+            // U+00C0 .. U+00DE are C3 80 .. C3 9E; their small letters are
+            // 0x20 further on, C3 A0 .. C3 BE. U+00D7 (C3 97) is the sign ×.
+            const auto d = static_cast<unsigned char>(testo[i + 1]);
+            uscita[i] = testo[i];
+            uscita[i + 1] = static_cast<char>(d >= 0x80 && d <= 0x9E && d != 0x97 ? d + 0x20 : d);
+            ++i;
+        } else {
+            uscita[i] = testo[i];
+        }
+    }
+}
+
+std::string piegaUtf8(std::string_view testo) {
+    std::string uscita(testo.size(), '\0');
+    piegaUtf8(testo, uscita.data());
+    return uscita;
+}
+
+QString piegato(const QString& espressione) {
+    return QLatin1String(funzionePiega) + u'(' + espressione + u')';
+}
+
+QString condizioneContiene(const QString& campo, const QString& testo) {
+    // LIKE itself ignores the case of the ASCII letters, and piega never
+    // makes a character ASCII that was not: for a text of ASCII characters
+    // only, a field matches folded exactly when it matches as it is.
+    const bool ascii =
+        std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return (ascii ? campo + QStringLiteral(" LIKE ?")
+                  : piegato(campo) + QStringLiteral(" LIKE ") + piegato(QStringLiteral("?"))) +
+           QStringLiteral(" ESCAPE '\\'");
 }
 
 } // namespace orvella::db

@@ -13,7 +13,8 @@
 // not a right, consentito is false. A value allows only when its text is "1".
 //
 // tabellaDiritti, below, is the one list of the 43 rights: their columns,
-// their boxes on the operator screen and the screens that read them.
+// their boxes on the operator screen and every control that any screen gates
+// with them.
 
 #include <QString>
 #include <QVariantMap>
@@ -24,9 +25,10 @@ namespace orvella::records {
 // The 43 rights, one row each, in the order of the operator screen's boxes:
 // the column of commessi, the check box that shows it on the operator screen
 // ope02 and where that box stands, the rule the box follows there when it is
-// a group box, and every screen that reads the column (its gate). The
+// a group box, and every control that the column gates (its readers). The
 // operator screen is built from this table; the gates name their columns
-// themselves and the screen tests check them against it.
+// themselves, and the screen tests check both ways that every gate of every
+// screen is here and every reader here is a gate.
 //
 // On ope02 (eight tabs of the tab control tab1, four to a row):
 // * A box stands (`posto`) on a tab, inside a frame of it or on the tab
@@ -177,7 +179,7 @@ inline constexpr std::array<Diritto, 43> tabellaDiritti = [] {
         // The sub-rights of the archive screens.
         {"articoli_gestione", "articoli_modificaw", "Inserimento + Modifica", articoli, nessuno,
          lettori(abilita("lis01", "Command3"), abilita("art06", "Command1"),
-                 abilita("art15", "Command2"))},
+                 abilita("art06", "Command2"), abilita("art15", "Command1"))},
         {"iva_gestione", "iva_modificaw", "Inserimento + Modifica", aliquote, nessuno,
          lettori(abilita("iva01", "Command1"), abilita("iva02", "Command1"))},
         {"iva_cancella", "iva_cancellaw", "Cancellazione", aliquote, nessuno,

@@ -51,8 +51,11 @@ art15::art15()
                         .erroreCaricamento = QString()}) {
     Frame1 = riquadroArchivio(this, "Frame1", "Articolo", {0, 0, 11910, 1320});
     etichettaArchivio(Frame1, "Label1", "EAN", {240, 300, 3300, 375});
-    eanw = casella(Frame1, "eanw", {240, 660, 3300, 555}, catalogue::lunghezzaCodice,
-                   Tastiera::Numerica, 1);
+    // No length limit on the code box: a code of more than 13 digits, typed,
+    // pasted or scanned, reaches the check whole and is refused there, where
+    // a limit would cut it to 13 digits without a word.
+    eanw = casella(Frame1, "eanw", {240, 660, 3300, 555}, 0, Tastiera::Numerica, 1);
+    casellaChiave(eanw);
     etichettaArchivio(Frame1, "Label2", "Descrizione Articolo", {3780, 300, 7900, 375});
     desarw = casella(Frame1, "desarw", {3780, 660, 7900, 555}, 75, Tastiera::Completa, 2);
     desarw->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -221,6 +224,7 @@ bool art15::carica() {
     nuovo_ = false;
     caricamento_ = true;
     eanw->setText(a->eanare);
+    bloccaChiave(); // an article keeps the code it was created with
     desarw->setText(a->desart);
     if (a->przpub) {
         przpuw->setText(format::testoImporto(*a->przpub));

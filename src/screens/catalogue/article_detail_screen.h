@@ -15,7 +15,8 @@
 // gift; the department; the points, more than 0 for a gift; numbers that read
 // as numbers), writes the article and returns; ANNULLA returns writing
 // nothing, after a question for a new article. The code of an existing
-// article is never changed. The gift's points box is unlocked for the type
+// article is never changed: its box is locked and grey, as the key boxes of
+// the other details are. The gift's points box is unlocked for the type
 // "ARTICOLO DA REGALO PUNTI" only and shows "0" when it is empty; the other
 // types lock it and empty it. Without the right articoli_gestione CONFERMA is
 // off.

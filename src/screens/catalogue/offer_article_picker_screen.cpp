@@ -69,9 +69,9 @@ void art06b::inserisci() {
     }
     // A search since the click may have left the chosen article out: then
     // nothing is written.
-    if (db::elencoContiene(db(), StatoElenco, elenco().colonnaChiave, *chiave) &&
-        catalogue::inserisciInOfferta(db(), chiave->testo(), numOfferta_)) {
-        inserito_ = chiave->testo();
+    if (db::elencoContiene(db(), StatoElenco, elenco().colonnaChiave, *chiave)) {
+        if (const auto prima = catalogue::inserisciInOfferta(db(), chiave->testo(), numOfferta_))
+            inserito_ = Inserito{chiave->testo(), prima->numpro};
     }
     nessunaScelta();
     if (unload()) {

@@ -7,10 +7,10 @@
 // that opens it is gated on the offer editor.
 //
 // The offer editor opens it for the offer it shows and is told, when the
-// picker closes, which article went into the offer (none: ANNULLA, or the
-// chosen article was no longer listed):
+// picker closes, which article went into the offer and the offer it was in
+// before (none: ANNULLA, or the chosen article was no longer listed):
 //
-//   art06b::perOfferta(numero, this, [this](const std::optional<QString>& articolo) {
+//   art06b::perOfferta(numero, this, [this](const std::optional<art06b::Inserito>& inserito) {
 //       ricaricaArticoli();   // its own list of the offer's articles, paging from the top
 //   });
 //
@@ -26,7 +26,13 @@ namespace orvella {
 class art06b : public ElencoArticoli {
     Q_OBJECT
 public:
-    using Chiuso = std::function<void(const std::optional<QString>& articolo)>;
+    // The article put into the offer, and the offer it was in before (none:
+    // its field was Null).
+    struct Inserito {
+        QString eanare;
+        std::optional<int> offertaPrima;
+    };
+    using Chiuso = std::function<void(const std::optional<Inserito>& inserito)>;
 
     art06b();
 
@@ -47,7 +53,7 @@ protected:
 private:
     int numOfferta_ = 0;
     Chiuso chiuso_;
-    std::optional<QString> inserito_;
+    std::optional<Inserito> inserito_;
 };
 
 } // namespace orvella

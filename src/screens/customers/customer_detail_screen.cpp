@@ -287,6 +287,13 @@ bool cli01::salva() {
                     vbOKOnly + vbCritical, this);
             return false;
         }
+        // One card, one customer: the till would give this one's discount
+        // and points to the other.
+        if (customers::tesseraDiAltri(db(), tesseraw->text(),
+                                      records::SelezioneCorrente.codcliente)) {
+            ShowMsg(customers::msgTesseraDiAltri, vbOKOnly + vbCritical, this);
+            return false;
+        }
     } else if (ShowMsg(
                    QStringLiteral("Il cliente non ha una tessera. Sei sicuro di voler procedere?"),
                    vbYesNo, this) != vbYes) {

@@ -6,7 +6,8 @@
 // search; the opener sets where it returns (a list it opened over is
 // refreshed after a save). CONFERMA checks the surname, the name, the birth
 // date (day before month), the discount and the card (its first 7 characters
-// are the shop's prefix utenti.tessera; without a card it asks), then writes
+// are the shop's prefix utenti.tessera, and no other customer holds it;
+// without a card it asks), then writes
 // the customer, active, in one transaction, and closes; ANNULLA closes,
 // writing nothing. Closing empties the boxes and chooses no customer.
 //

@@ -333,7 +333,18 @@ bool off02::salva() {
     customers::salvaOfferta(
         db(), customers::offertaDigitata(records::SelezioneCorrente.numOfferta, digitate),
         system::adesso());
+    legami_.dimentica(); // the offer is saved with its articles as they are
     return true;
+}
+
+void off02::Form_Unload(bool& cancel) {
+    // Left without a save: the articles go back to the offers they were in.
+    // Should that fail the editor stays, told why, with what it changed.
+    if (!legami_.vuoto() && !forms::proteggi(this, [this] { legami_.ripristina(db()); })) {
+        cancel = true;
+        return;
+    }
+    SchermoDettaglio::Form_Unload(cancel);
 }
 
 forms::Form& off02::elencoDaRicaricare() {
@@ -366,7 +377,11 @@ void off02::flex1_DblClick(int riga) {
 void off02::Command3_Click() {
     records::RigaCorrente.eanrig = "";
     art06b::perOfferta(records::SelezioneCorrente.numOfferta, this,
-                       [this](const std::optional<QString>&) { aggiornaArticoli(); });
+                       [this](const std::optional<art06b::Inserito>& inserito) {
+                           if (inserito)
+                               legami_.cambiato(inserito->eanare, inserito->offertaPrima);
+                           aggiornaArticoli();
+                       });
 }
 
 void off02::Command4_Click() {
@@ -378,7 +393,8 @@ void off02::Command4_Click() {
                 vbYesNo + vbQuestion, this) != vbYes) {
         return;
     }
-    customers::togliArticolo(db(), records::SelezioneCorrente.numOfferta, articoloScelto);
+    if (customers::togliArticolo(db(), records::SelezioneCorrente.numOfferta, articoloScelto))
+        legami_.cambiato(articoloScelto, records::SelezioneCorrente.numOfferta);
     aggiornaArticoli();
     // The article of the grid's current row is the one chosen now; with no
     // row left the removed one stays, and removing it again changes nothing.

@@ -13,11 +13,13 @@
 // closes, writing nothing.
 //
 // The articles of the offer (codean.numpro) are a list of their own, four rows
-// with its paging keys, changed at once whether or not the offer is ever
-// saved: AGGIUNGI ARTICOLO opens the article picker art06b over the editor
-// (the editor reads its articles again when the picker closes), TOGLI ARTICOLO
-// (or a double click) takes the article clicked out of the offer after
-// asking. CONFERMA and the two article keys need the right offerte_gestione.
+// with its paging keys, changed at once: AGGIUNGI ARTICOLO opens the article
+// picker art06b over the editor (the editor reads its articles again when the
+// picker closes), TOGLI ARTICOLO (or a double click) takes the article clicked
+// out of the offer after asking. A save keeps those changes; leaving the
+// editor any other way (ANNULLA) puts every article it changed back into the
+// offer it was in when the editor opened (customers::LegamiCambiati). CONFERMA
+// and the two article keys need the right offerte_gestione.
 
 #include "core/db/list_state.h"
 #include "customers/offers_db.h"
@@ -83,6 +85,7 @@ public:
     customers::TipoOfferta tipo() const;
 
 protected:
+    void Form_Unload(bool& cancel) override;
     bool consegnato() const override;
     bool carica() override;
     void nuovo() override;
@@ -104,6 +107,7 @@ private:
     void Command4_Click();
 
     std::unique_ptr<GrigliaElenco> articoli_;
+    customers::LegamiCambiati legami_; // the links changed since the load
 };
 
 } // namespace orvella

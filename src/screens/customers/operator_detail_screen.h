@@ -16,8 +16,9 @@
 // existing operator keeps its own when the box is left empty, a new one must
 // be given 1 to 20 digits; a typed password replaces both stored hashes. An
 // existing operator's code is locked; a new one takes a code 2 to 32767 that
-// no operator has. The supervisor (operator 1) is shown without CONFERMA: only
-// the set-up tool makes or changes it.
+// no operator has. The supervisor (operator 1) is shown without CONFERMA: the
+// set-up tool makes it and sets its password (orvella-setup
+// --cambia-password), nothing here changes it.
 //
 // CONFERMA (enabled by operatori_gestione) asks "ATTENZIONE!!! Sei sicuro di
 // voler confermare le abilitazioni attuali?"; Yes checks and writes the row in

@@ -7,6 +7,7 @@
 #include "closing/till_totals.h"
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
+#include "customers/card_holder.h"
 #include "platform/system/beep.h"
 #include "platform/system/clock.h"
 #include "platform/system/sleep.h"
@@ -27,6 +28,8 @@ namespace {
 const QString msgCodiceNonTrovato = QStringLiteral("ATTENZIONE!!! 1-Codice non trovato...");
 const QString msgPuntiInsufficienti =
     QStringLiteral("ATTENZIONE!!! Punti non sufficienti per l'articolo da regalo...");
+const QString msgTesseraSospesa =
+    QStringLiteral("ATTENZIONE!!! La tessera è di un cliente sospeso: non può essere usata...");
 const QString msgRegaloSenzaTessera =
     QStringLiteral("ATTENZIONE!!! Non puoi inserire un articolo da regalo senza una tessera ...");
 
@@ -101,11 +104,16 @@ void ven02c::invioCodice() {
         focusCodice();
     });
 
-    // A card wins over an article with the same code.
+    // A card wins over an article with the same code. A suspended
+    // customer's card gives neither discount nor points: it is refused.
     const QString tessera = testo.size() == 12 ? QStringLiteral("0") + testo : testo;
     if (sales::esisteRecord(*db_, db::clienti::tabella, db::clienti::tessera,
                             sales::chiaveEsatta(tessera))) {
-        associaTessera(tessera);
+        const auto titolare = customers::titolareTessera(*db_, tessera);
+        if (titolare && titolare->sospeso)
+            rifiutaCodice(msgTesseraSospesa);
+        else
+            associaTessera(tessera);
     } else {
         if (!sales::haX(testo))
             eanw->setText(QStringLiteral("1X") + testo);

@@ -6,6 +6,7 @@
 #include "core/db/schema_names.h"
 #include "core/format/format.h"
 #include "platform/system/clock.h"
+#include "sales/receipt_control.h"
 #include "sales/sales_rules.h"
 #include "screens/catalogue/article_sales_screen.h"
 #include "screens/catalogue/department_list_screen.h"
@@ -72,7 +73,11 @@ void ven02c::Form_Load() {
                                         .ordine = "eanare",
                                         .soloRigheEsistenti = true});
 
-        scontrinoSospeso = false;
+        // A receipt suspended before the program stopped (also in an earlier
+        // year) still waits for its recall: SOSPENDI starts in that role,
+        // shown pressed, and ESCI is refused until it is recalled.
+        scontrinoSospeso = sales::scontrinoInSospeso(*db_, records::ImpostazioniCassa.bannoc);
+        sosSco->setLatched(scontrinoSospeso);
         ricominciaScontrino();
 
         leggiRegole();

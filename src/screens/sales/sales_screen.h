@@ -224,7 +224,8 @@ public:
     bool rigaScontabile = false;
     bool scontoPercArticoloAttivo = false;
     bool scontoValArticoloAttivo = false;
-    // A receipt is suspended.
+    // A receipt is suspended and waits for its recall (read from the journal
+    // when the screen loads).
     bool scontrinoSospeso = false;
     // The points rule and the promotions of today (set at load).
     bool puntiDoppi = false;

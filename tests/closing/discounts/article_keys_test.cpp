@@ -99,14 +99,23 @@ TEST_F(ScontiArticolo, AValueNoDiscountCanTakeIsRefusedWithItsMessageAndWritesNo
         chiudi();
         db_->exec("DELETE FROM movimenti");
     }
-    // The whole line is the most an amount may take; 100 % is the most a percent may.
+    // The whole line is the most an amount may take, and 100 % the most a
+    // percent may, as long as the receipt leaves something to pay.
     ven02c& s = apri();
-    ModalHelper nessunDialogo;
     scrivi(s, {k::rigaArticolo, "8001234000011", "RIGA 1", 200, 2, 1});
-    premi(s.scontoVal1, s, "400");
-    premi(s.scontoVal1, s);
-    premi(s.scontoPerc1, s, "100");
-    controllaRighe({vendita(1, 200, 2), scontoPercArticolo("100,00", -200)});
+    EXPECT_EQ(premiConMessaggio(s.scontoVal1, s, "400"), closing::msgOltreTotale)
+        << "nothing would be left to pay";
+    controllaRighe({vendita(1, 200, 2)});
+    chiudi();
+    db_->exec("DELETE FROM movimenti");
+    ven02c& t = apri();
+    ModalHelper nessunDialogo;
+    scrivi(t, articolo(1, 100));
+    scrivi(t, {k::rigaArticolo, "8001234000011", "RIGA 2", 200, 2, 1});
+    premi(t.scontoVal1, t, "400");
+    premi(t.scontoVal1, t);
+    premi(t.scontoPerc1, t, "100");
+    controllaRighe({vendita(1, 100), vendita(2, 200, 2), scontoPercArticolo("100,00", -200)});
 }
 
 TEST_F(ScontiArticolo, APresetIsUsedWhateverTheBoxHoldsAndAPresetOutOfRangeIsRefused) {

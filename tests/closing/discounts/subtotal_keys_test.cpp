@@ -114,13 +114,20 @@ TEST_F(ScontiTotale, AValueNoDiscountCanTakeIsRefusedWithItsMessageAndWritesNoth
         db_->exec("DELETE FROM movimenti");
     }
     ven02c& s = apri();
-    ModalHelper nessunDialogo;
     scrivi(s, articolo(1, 1000));
     pannello(s);
-    premi(s.scontoPerc2, s, "0,5");
-    premi(s.scontoVal2, s, "995"); // all that is left
-    controllaRighe({vendita(1, 1000), scontoPercTotale("0,50", -5), scontoValTotale(-995)});
-    EXPECT_EQ(s.totcow->text(), "0,00");
+    {
+        ModalHelper nessunDialogo;
+        premi(s.scontoPerc2, s, "0,5");
+    }
+    // All that is left would leave nothing to pay: a receipt of 0,00 cannot
+    // be closed. One cent less is taken.
+    EXPECT_EQ(premiConMessaggio(s.scontoVal2, s, "995"), closing::msgOltreTotale);
+    EXPECT_FALSE(s.scontoVal2->isLatched());
+    ModalHelper nessunDialogo;
+    premi(s.scontoVal2, s, "994");
+    controllaRighe({vendita(1, 1000), scontoPercTotale("0,50", -5), scontoValTotale(-994)});
+    EXPECT_EQ(s.totcow->text(), "0,01");
 }
 
 TEST_F(ScontiTotale, NoDiscountTakesTheReceiptsTotalBelowZero) {
@@ -138,44 +145,48 @@ TEST_F(ScontiTotale, NoDiscountTakesTheReceiptsTotalBelowZero) {
     chiudi();
     db_->exec("DELETE FROM movimenti");
 
-    // 100 % off the subtotal follows the sales and leaves 0,00; an article
-    // discount on the next sale would take it below.
+    // 100 % off the subtotal would leave nothing to pay; 90 % follows the
+    // sales and leaves 1,50, which an article discount on the next sale may
+    // neither take whole nor pass.
     ven02c& t = apri();
     scrivi(t, articolo(1, 1000));
+    pannello(t);
+    EXPECT_EQ(premiConMessaggio(t.scontoPerc2, t, "100"), closing::msgOltreTotale);
+    EXPECT_FALSE(t.scontoPerc2->isLatched() || t.inCorso.scontoPercTotaleAttivo);
+    controllaRighe({vendita(1, 1000)});
     {
         ModalHelper nessunDialogo;
-        pannello(t);
-        premi(t.scontoPerc2, t, "100");
+        premi(t.scontoPerc2, t, "90");
         t.Command2->click();
         scrivi(t, articolo(2, 500));
     }
-    EXPECT_EQ(t.totcow->text(), "0,00");
-    for (forms::MyCommandButton* tasto : {t.scontoVal1, t.scontoPerc1}) {
+    EXPECT_EQ(t.totcow->text(), "1,50");
+    for (const auto& [tasto, testo] : {std::pair{t.scontoVal1, "150"}, {t.scontoPerc1, "100"}}) {
         SCOPED_TRACE(tasto->objectName().toStdString());
-        EXPECT_EQ(premiConMessaggio(tasto, t, "100"), closing::msgOltreTotale);
+        EXPECT_EQ(premiConMessaggio(tasto, t, QString::fromLatin1(testo)), closing::msgOltreTotale);
         EXPECT_FALSE(tasto->isLatched());
     }
-    controllaRighe({vendita(1, 1000), scontoPercTotale("100,00", -1500), vendita(2, 500)});
+    controllaRighe({vendita(1, 1000), scontoPercTotale("90,00", -1350), vendita(2, 500)});
 }
 
-// Each key may take the receipt's total down to 0,00 and not a cent below:
-// exactly what is left is written, one cent more is refused and writes
-// nothing.
-TEST_F(ScontiTotale, EachKeyTakesTheTotalToZeroButNotOneCentBelow) {
+// Each key may take the receipt's total down to 0,01: exactly what is left
+// would leave nothing to pay and is refused, writing nothing; one cent less
+// is written.
+TEST_F(ScontiTotale, EachKeyLeavesAtLeastOneCentToPay) {
     struct Caso {
         const char* caso;
         bool suTotale; // a key of Frame4, else of the home panel
         bool percentuale;
-        const char* oltre;  // one cent above what is left
         const char* esatto; // exactly what is left
+        const char* meno;   // one cent less
         RigaAttesa scritta;
     } casi[] = {
         // 10,00 sold, 9,00 off the article: 1,00 left.
-        {"subtotal percent", true, true, "10,1", "10", scontoPercTotale("10,00", -100)},
-        {"subtotal amount", true, false, "101", "100", scontoValTotale(-100)},
+        {"subtotal percent", true, true, "10", "9,9", scontoPercTotale("9,90", -99)},
+        {"subtotal amount", true, false, "100", "99", scontoValTotale(-99)},
         // 15,00 sold, 90 % off the subtotal: 1,50 left, less than the last line.
-        {"article percent", false, true, "30,2", "30", scontoPercArticolo("30,00", -150)},
-        {"article amount", false, false, "151", "150", scontoValArticolo(-150)},
+        {"article percent", false, true, "30", "29,8", scontoPercArticolo("29,80", -149)},
+        {"article amount", false, false, "150", "149", scontoValArticolo(-149)},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -198,21 +209,39 @@ TEST_F(ScontiTotale, EachKeyTakesTheTotalToZeroButNotOneCentBelow) {
         }
         forms::MyCommandButton* tasto = c.suTotale ? (c.percentuale ? s.scontoPerc2 : s.scontoVal2)
                                                    : (c.percentuale ? s.scontoPerc1 : s.scontoVal1);
-        EXPECT_EQ(premiConMessaggio(tasto, s, QString::fromLatin1(c.oltre)),
+        EXPECT_EQ(premiConMessaggio(tasto, s, QString::fromLatin1(c.esatto)),
                   closing::msgOltreTotale);
         controllaRighe(righe);
         EXPECT_FALSE(tasto->isLatched());
         {
             ModalHelper nessunDialogo;
-            premi(tasto, s, QString::fromLatin1(c.esatto));
+            premi(tasto, s, QString::fromLatin1(c.meno));
         }
         righe.push_back(c.scritta);
         controllaRighe(righe);
         EXPECT_TRUE(tasto->isLatched());
-        EXPECT_EQ(s.totcow->text(), "0,00");
+        EXPECT_EQ(s.totcow->text(), "0,01");
         chiudi();
         db_->exec("DELETE FROM movimenti");
     }
+}
+
+// A deposit voucher counts in the total, so it bounds the discounts too.
+TEST_F(ScontiTotale, ADepositVoucherOnTheReceiptBoundsTheDiscounts) {
+    ven02c& s = apri();
+    scrivi(s, articolo(1, 2000));
+    digita(s, QStringLiteral("9000000000100")); // BUONO ACCONTO 10 EURO, -10,00
+    ASSERT_EQ(righe().size(), 2u);
+    EXPECT_EQ(righe()[1].at("tiporecord").intero(), k::rigaAcconto);
+    EXPECT_EQ(s.totcow->text(), "10,00");
+    pannello(s);
+    EXPECT_EQ(premiConMessaggio(s.scontoVal2, s, "1500"), closing::msgOltreTotale);
+    EXPECT_EQ(premiConMessaggio(s.scontoVal2, s, "1000"), closing::msgOltreTotale);
+    EXPECT_EQ(premiConMessaggio(s.scontoPerc2, s, "60"), closing::msgOltreTotale);
+    EXPECT_EQ(righe().size(), 2u) << "nothing written";
+    ModalHelper nessunDialogo;
+    premi(s.scontoVal2, s, "999");
+    EXPECT_EQ(s.totcow->text(), "0,01");
 }
 
 TEST_F(ScontiTotale, APresetCountsAndAKeyWithoutItsRowAsksForTheValue) {

@@ -255,6 +255,37 @@ TEST_F(DatabaseTest, QueryReadsRowsByPositionAndName) {
     EXPECT_EQ(db->exec("SELECT * FROM codean"), 0);
 }
 
+// exec counts the rows its own statement changed: neither the rows its
+// triggers changed nor, for a statement that changes none, those of the one
+// before it.
+TEST_F(DatabaseTest, ExecCountsItsOwnStatementsRowsNotItsTriggers) {
+    auto db = nuovo(std::string(schemaArticoli) +
+                    "CREATE TABLE storia (eanare, quando);"
+                    "CREATE TABLE conta (n INTEGER); INSERT INTO conta VALUES (0);"
+                    "CREATE TRIGGER via AFTER DELETE ON codean BEGIN"
+                    " INSERT INTO storia VALUES (old.eanare, 'via');"
+                    " INSERT INTO storia VALUES (old.eanare, 'ancora');"
+                    " UPDATE conta SET n = n + 1; END;");
+    EXPECT_EQ(db->exec("INSERT INTO codean (eanare) VALUES ('1'), ('2'), ('3')"), 3);
+    EXPECT_EQ(db->exec("DELETE FROM codean WHERE eanare <> '3'"), 2);
+    EXPECT_EQ(db->valore("SELECT count(*) FROM storia").intero(), 4);
+    const struct {
+        const char* sql;
+        std::int64_t righe;
+    } casi[] = {
+        {"DELETE FROM codean WHERE eanare = 'manca'", 0},
+        {"SELECT count(*) FROM storia", 0},
+        {"CREATE TABLE altra (a)", 0},
+        {"UPDATE conta SET n = 0", 1},
+        {"INSERT INTO storia VALUES ('a', 'nuova'), ('b', 'nuova')", 2},
+    };
+    for (const auto& c : casi) {
+        db->exec("DELETE FROM codean"); // one row and its trigger's three before each
+        EXPECT_EQ(db->exec(c.sql), c.righe) << c.sql;
+        db->exec("INSERT INTO codean (eanare) VALUES ('3')");
+    }
+}
+
 TEST_F(DatabaseTest, AFinishedQueryStaysFinishedUntilItRunsAgain) {
     auto db = nuovo(schemaArticoli);
     db->exec("INSERT INTO codean VALUES ('1', 'a', 1, 1), ('2', 'b', 1, 1)");

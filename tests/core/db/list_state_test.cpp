@@ -1,6 +1,7 @@
 #include "core/db/database.h"
 #include "core/db/list_state.h"
 #include "core/db/recordset.h"
+#include "core/db/sql_testo.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,6 +132,57 @@ TEST_F(ElencoTest, SearchesFindTypedTextLiterallyAndReplaceEachOther) {
               QStringList({"10"}));
     EXPECT_EQ(cerca(db::ricercaAlmeno("[nome]", QString(200, u'x'))), QStringList({"10", "9"}));
     EXPECT_EQ(db_->valore("SELECT count(*) FROM voci").intero(), 10) << "nothing was run";
+}
+
+// "Without regard to letter case" holds for every letter of the Italian
+// alphabet: an accented capital matches its small letter, both ways, in the
+// searches that hold a text and in those from a text on, and the count of a
+// search is the count of what it lists.
+TEST_F(ElencoTest, AccentedCapitalsMatchTheirSmallLettersInEverySearch) {
+    const char* nomi[] = {"CAFFÈ ESPRESSO", "caffè",     "Città", "CITTÀ DI CASTELLO",
+                          "perché",         "PERCHÉ NO", "ÀÉÌÒÙ", "àéìòù!",
+                          "caffe"};
+    int codice = 0;
+    for (const char* n : nomi)
+        aggiungi(++codice, QString::fromUtf8(n));
+    const struct {
+        const char* digitato;
+        QStringList attesi;
+    } contiene[] = {
+        {"caffè", {"1", "2"}},       {"CAFFÈ", {"1", "2"}}, {"Caffè Espresso", {"1"}},
+        {"città", {"3", "4"}},       {"CITTÀ", {"3", "4"}}, {"PERCHÉ", {"5", "6"}},
+        {"é", {"5", "6", "7", "8"}}, {"àÉìÒù", {"7", "8"}}, {"caffe", {"9"}},
+    };
+    for (const auto& c : contiene) {
+        EXPECT_EQ(cerca(db::ricercaContiene("[nome]", QString::fromUtf8(c.digitato),
+                                            " ORDER BY [codice]")),
+                  c.attesi)
+            << c.digitato;
+        EXPECT_EQ(stato_.numRecord, c.attesi.size()) << c.digitato;
+    }
+    // From a text on, in the order of the folded texts: an accented letter
+    // after z, as its small letter sorts.
+    EXPECT_EQ(cerca(db::ricercaAlmeno("[nome]", QString::fromUtf8("CITTÀ"))),
+              QStringList({"3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(stato_.numRecord, 6);
+    EXPECT_EQ(cerca(db::ricercaAlmeno("[nome]", QString::fromUtf8("àé"))), QStringList({"7", "8"}));
+}
+
+TEST(Piega, FoldsTheCapitalsOfTheItalianAlphabetAndNothingElse) {
+    const struct {
+        const char* testo;
+        const char* piegato;
+    } casi[] = {
+        {"", ""},
+        {"CAFFE' ESPRESSO 0,80 €", "caffe' espresso 0,80 €"},
+        {"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ", "àáâãäåæçèéêëìíîï"},
+        {"ÐÑÒÓÔÕÖØÙÚÛÜÝÞ", "ðñòóôõöøùúûüýþ"},
+        {"× ß ÿ àèéìòù", "× ß ÿ àèéìòù"}, // the sign and the small letters stay
+        {"ŁŒ€", "ŁŒ€"},                   // beyond Latin-1: as they are
+        {"AB\xC3", "ab\xC3"},             // a text cut inside a character
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(db::piegaUtf8(c.testo), c.piegato) << c.testo;
 }
 
 TEST_F(ElencoTest, AFilteredListKeepsItsFilterUnderEverySearch) {

@@ -1,6 +1,7 @@
 // SOSPENDI SCONTRINO on the real screen: a suspension and the recall of the
-// receipt with its own number and progressive; two suspended receipts taken
-// back one at a time; the refusals and the recall that finds nothing.
+// receipt with its own number and progressive; a suspended receipt waiting
+// after a restart; two suspended receipts taken back one at a time; the
+// refusals and the recall that finds nothing.
 
 #include "control_fixture.h"
 
@@ -89,6 +90,45 @@ TEST_F(Sospendi, TheRecalledReceiptKeepsItsOwnNumberAndProgressive) {
     EXPECT_EQ(records::ScontrinoCorrente.bnumer, 4) << "the highest number plus 1";
 }
 
+// A receipt suspended when the program stops is waiting at the next opening:
+// the key shows pressed, ESCI is refused, SOSPENDI recalls it.
+TEST_F(Sospendi, ASuspendedReceiptWaitsForItsRecallAfterARestart) {
+    {
+        ven02c& s = funzioni();
+        scrivi(s, articolo(1));
+        scrivi(s, articolo(2));
+        ModalHelper nessunDialogo;
+        s.sosSco->click();
+        chiudi();
+    }
+    ven02c& s = funzioni();
+    EXPECT_TRUE(s.scontrinoSospeso) << "the journal holds a suspended receipt";
+    EXPECT_TRUE(s.sosSco->isLatched()) << "the key shows it";
+    ASSERT_EQ(records::ScontrinoCorrente.bnumer, 2) << "the suspended receipt is not resumed";
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "C");
+    EXPECT_EQ(messaggio(s.uscita),
+              "ATTENZIONE!!! C'è uno scontrino sospeso. Chiudere prima il conto...");
+    EXPECT_TRUE(forms::formCaricato<ven02c>());
+
+    {
+        ModalHelper nessunDialogo;
+        s.sosSco->click();
+    }
+    EXPECT_EQ(records::ScontrinoCorrente.bnumer, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.progressivo, 1);
+    EXPECT_EQ(records::ScontrinoCorrente.statoscontrino, "A");
+    EXPECT_EQ(sospensioni(1), (Flag{" ", " "}));
+    EXPECT_FALSE(s.scontrinoSospeso);
+    EXPECT_FALSE(s.sosSco->isLatched());
+    EXPECT_EQ(s.flex1->rows(), 3);
+    chiudiScontrino(s);
+    {
+        ModalHelper nessunDialogo;
+        s.uscita->click();
+    }
+    EXPECT_FALSE(forms::formCaricato<ven02c>()) << "nothing waits any more";
+}
+
 TEST_F(Sospendi, TwoSuspendedReceiptsComeBackOneAtATimeTheHighestFirst) {
     // Receipt 1 suspended, then the program stopped.
     {
@@ -99,8 +139,12 @@ TEST_F(Sospendi, TwoSuspendedReceiptsComeBackOneAtATimeTheHighestFirst) {
         chiudi();
     }
     ven02c& s = funzioni();
-    EXPECT_FALSE(s.scontrinoSospeso) << "a new opening starts in the suspend role";
+    EXPECT_TRUE(s.scontrinoSospeso);
     ASSERT_EQ(records::ScontrinoCorrente.bnumer, 2) << "the suspended receipt is not resumed";
+    // A second suspended receipt, as a journal written by an older program
+    // that forgot the first one at the restart may hold.
+    s.scontrinoSospeso = false;
+    s.sosSco->setLatched(false);
     scrivi(s, articolo(3));
     s.sosSco->click();
     EXPECT_EQ(sospensioni(2), (Flag{"S"}));

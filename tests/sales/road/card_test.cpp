@@ -61,6 +61,40 @@ TEST_F(Tessera, TheCustomerDiscountFollowsTheReceiptAndGoesWithTheNextCard) {
     EXPECT_EQ(s.totcow->text(), "40,00") << "nothing recomputed any more";
 }
 
+// A suspended customer's card, typed or scanned, is refused: no discount
+// line, no card on the receipt, so the close gives it no points.
+TEST_F(Tessera, ASuspendedCustomersCardIsRefused) {
+    database()->exec("UPDATE clienti SET stato = 'S' WHERE tessera IN (?, ?)",
+                     {bianchi, QStringLiteral("0401000000012")});
+    ven02c& s = apri();
+    scrivi(s, articolo(1, 2000));
+    for (const QString& carta : {bianchi, QStringLiteral("401000000012")}) {
+        ToneRecorder toni;
+        ModalHelper dialoghi;
+        dialoghi.press("OK");
+        digita(s, carta);
+        dialoghi.verify();
+        EXPECT_EQ(toni.toni, toniErrore);
+        ASSERT_EQ(dialoghi.seen().size(), 1u) << carta.toStdString();
+        EXPECT_EQ(dialoghi.seen()[0].texts.value(0),
+                  "ATTENZIONE!!! La tessera è di un cliente sospeso: non può essere usata...");
+        EXPECT_TRUE(s.inCorso.tesseraScontrino.vuoto());
+        const auto r = righe();
+        ASSERT_EQ(r.size(), 1u) << "no discount line";
+        EXPECT_TRUE(r[0].at("tessera").isNull() || r[0].at("tessera").testo().trimmed().isEmpty());
+        EXPECT_FALSE(s.inCorso.scontoPercTotaleAttivo);
+        EXPECT_TRUE(s.scontoPerc2->isEnabled());
+        EXPECT_EQ(s.totcow->text(), "20,00");
+        EXPECT_FALSE(s.caption().contains(" - Cliente: "));
+    }
+    // Active again, the same card works.
+    database()->exec("UPDATE clienti SET stato = 'A' WHERE tessera = ?", {bianchi});
+    ModalHelper nessunDialogo;
+    digita(s, bianchi);
+    EXPECT_EQ(righe().size(), 2u);
+    EXPECT_TRUE(s.caption().endsWith(" - Cliente: BIANCHI LUCIA"));
+}
+
 TEST_F(Tessera, AnArticlePercentDiscountIsNeverTheCustomers) {
     ven02c& s = apri();
     ModalHelper nessunDialogo;

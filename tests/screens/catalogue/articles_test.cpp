@@ -9,6 +9,12 @@
 #include "screens/catalogue/article_detail_screen.h"
 #include "screens/catalogue/article_list_screen.h"
 #include "screens/catalogue/article_search_screen.h"
+#include "screens/shared/archive_look.h"
+#include "screens/shared/keyboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <functional>
 
 namespace orvella::test {
 namespace {
@@ -131,6 +137,40 @@ TEST_F(ArticoliTest, TheSearchFilterNarrowsTheListByEachCriterionAndByTheirSum) 
     }
     // The articles sold by weight come only under "Tutti".
     EXPECT_FALSE(codici("tipart = 5").isEmpty());
+}
+
+// An accented capital is its small letter in every article search: the
+// search's filter (its count on the list), the list's own boxes and the
+// department's name, typed either way.
+TEST_F(ArticoliTest, AccentedCapitalsAreFoundTypedEitherWay) {
+    db_->exec("INSERT INTO reparti (reparto, descrizione) VALUES (40, 'CAFFETTERIA E SPECIALITÀ')");
+    db_->exec("INSERT INTO codean (eanare, desart, przpub, codrep, tipart) VALUES"
+              " ('0000000007011', 'CAFFÈ GINSENG', 1, 40, 1),"
+              " ('0000000007012', 'caffè d''orzo grande', 1, 40, 1),"
+              " ('0000000007013', 'TÈ VERDE', 1, 1, 1)");
+    for (const char* testo : {"caffè", "CAFFÈ", "Caffè"}) {
+        SCOPED_TRACE(testo);
+        lis01& r = ricerca();
+        r.ricew->setText(QString::fromUtf8(testo));
+        art06& l = elenco(r);
+        EXPECT_EQ(chiavi(l), QStringList({"0000000007011", "0000000007012"}));
+        EXPECT_EQ(l.nrartw->caption(), "2");
+        cerca(l, "ricw", QString::fromUtf8("tè v"));
+        EXPECT_EQ(chiavi(l), QStringList()) << "within the filter";
+        l.unload();
+    }
+    lis01& r = ricerca();
+    art06& l = elenco(r);
+    for (const auto& [casella, testo] : {std::pair{"ricw", "TÈ"},
+                                         {"ricw", "tè"},
+                                         {"gruw", "specialità"},
+                                         {"gruw", "SPECIALITÀ"}}) {
+        SCOPED_TRACE(std::string(casella) + " " + testo);
+        cerca(l, casella, QString::fromUtf8(testo));
+        EXPECT_EQ(chiavi(l), QString::fromLatin1(casella) == QLatin1String("ricw")
+                                 ? QStringList({"0000000007013"})
+                                 : QStringList({"0000000007011", "0000000007012"}));
+    }
 }
 
 TEST_F(ArticoliTest, TypedPatternCharactersAreFoundLiterallyOrNotAtAll) {
@@ -296,6 +336,47 @@ TEST_F(ArticoliTest, ANewArticleIsCheckedPaddedAndNeverWrittenOverAnOther) {
     EXPECT_EQ(campo("0000000000000", "desart"), "ZERO");
 }
 
+// A code longer than 13 digits reaches the check whole however it comes into
+// the box, and is refused: no article is saved under its first 13 digits.
+TEST_F(ArticoliTest, ACodeOfMoreThanThirteenDigitsIsRefusedHoweverItIsEntered) {
+    const QString lungo = QStringLiteral("80012340001359");
+    const QString conteggio = valore("SELECT count(*) FROM codean");
+    const struct {
+        const char* come;
+        std::function<void(forms::TextBox*)> entra;
+    } modi[] = {
+        {"typed",
+         [&](forms::TextBox* box) {
+             digita(box, lungo);
+         }},
+        {"pasted",
+         [&](forms::TextBox* box) {
+             box->setFocus();
+             QGuiApplication::clipboard()->setText(lungo);
+             box->paste();
+         }},
+        {"scanned",
+         [&](forms::TextBox* box) {
+             digita(box, lungo);
+             QTest::keyClick(box, Qt::Key_Return); // a scanner ends its code with Enter
+         }},
+    };
+    for (const auto& m : modi) {
+        SCOPED_TRACE(m.come);
+        art15& d = nuovoDallaRicerca("", "CODICE LUNGO", "1");
+        m.entra(d.eanw);
+        EXPECT_EQ(d.eanw->text(), lungo);
+        EXPECT_EQ(premi(d.Command1, {"OK"}),
+                  QStringList({"ATTENZIONE!!! Il Codice EAN deve essere formato da sole cifre, "
+                               "al massimo 13..."}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(valore("SELECT count(*) FROM codean"), conteggio);
+        EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE desart = 'CODICE LUNGO'"), "0");
+        d.unload();
+        forms::schermo<lis01>().unload();
+    }
+}
+
 TEST_F(ArticoliTest, PricesPointsAndQuantitiesAreReadAndStoredAsTheTillWritesThem) {
     const struct {
         const char* opzione;
@@ -386,7 +467,9 @@ TEST_F(ArticoliTest, AnExistingArticleKeepsItsCodeAndShowsItsOffer) {
     mainA& m = menu();
     art15& d = art15::apri("8001234000080", "L", &m);
     EXPECT_EQ(d.caption(), "Modifica articolo");
-    EXPECT_FALSE(d.eanw->isLocked()) << "the code box is never locked";
+    EXPECT_EQ(d.eanw->text(), "8001234000080");
+    EXPECT_TRUE(d.eanw->isLocked()) << "an article keeps its code";
+    EXPECT_EQ(d.eanw->backColor(), coloreGrigio);
     EXPECT_EQ(d.numpw->text(), "1");
     EXPECT_EQ(d.desoffw->text(), "PROMO ACQUA NATURALE");
     EXPECT_EQ(d.przsalw->text(), "0,35");
@@ -395,13 +478,22 @@ TEST_F(ArticoliTest, AnExistingArticleKeepsItsCodeAndShowsItsOffer) {
                                     .toString("dd/MM/yyyy"));
     EXPECT_EQ(d.DBCombo4->text(), "IVA 22% ORDINARIA");
     EXPECT_EQ(d.DBCombo6->text(), "BEVANDE");
-    d.eanw->setText("1");
+    // Typing into the locked code box (also with its keypad) changes nothing;
+    // the save is the article's under its own code, and says so truly.
+    records::ImpostazioniCassa.tastVirt = true;
+    digita(d.eanw, "1");
+    d.eanw->onClick();
+    EXPECT_FALSE(forms::formCaricato<tastieraNum>()) << "a locked code takes no keypad";
+    records::ImpostazioniCassa.tastVirt = false;
+    EXPECT_EQ(d.eanw->text(), "8001234000080");
     d.desarw->setText("ACQUA NATURALE 50CL");
     d.DBCombo6->setBoundText("3");
-    premi(d.Command1, {"OK"});
+    EXPECT_EQ(premi(d.Command1, {"OK"}), QStringList({operazioneEseguita}));
     EXPECT_EQ(campo("8001234000080", "desart || '|' || codrep || '|' || numpro"),
               "ACQUA NATURALE 50CL|3|1");
-    EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE eanare = '0000000000001'"), "0");
+    EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE eanare IN ('0000000000001',"
+                     " '80012340000801')"),
+              "0");
 
     // An offer that no longer exists is told at the load; the rate "99" is
     // refused until another is chosen.

@@ -16,8 +16,10 @@ protected:
     art06b& picker(int numero) {
         mainA& m = menu();
         chiusure_.clear();
-        return art06b::perOfferta(numero, &m, [this](const std::optional<QString>& articolo) {
-            chiusure_.push_back(articolo);
+        prima_.clear();
+        return art06b::perOfferta(numero, &m, [this](const std::optional<art06b::Inserito>& i) {
+            chiusure_.push_back(i ? std::optional<QString>(i->eanare) : std::nullopt);
+            prima_.push_back(i ? i->offertaPrima : std::nullopt);
         });
     }
 
@@ -40,6 +42,7 @@ protected:
     }
 
     std::vector<std::optional<QString>> chiusure_;
+    std::vector<std::optional<int>> prima_; // the offer each article was in before
 };
 
 TEST_F(PickerTest, TheChosenArticleMovesIntoTheOfferAndTheOpenerIsTold) {
@@ -64,6 +67,7 @@ TEST_F(PickerTest, TheChosenArticleMovesIntoTheOfferAndTheOpenerIsTold) {
     EXPECT_EQ(offerta("8001234000127"), "5");
     ASSERT_EQ(chiusure_.size(), 1u);
     EXPECT_EQ(chiusure_[0], QString("8001234000127"));
+    EXPECT_EQ(prima_[0], 2) << "the opener is told the offer it came from";
     EXPECT_TRUE(forms::schermo<mainA>().isVisible());
 
     // Chosen again by a double click: the offer stays as it is.

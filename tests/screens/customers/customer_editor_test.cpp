@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(EditorClienti, ANewCustomerIsCheckedInOrderAndSavedActive) {
+    db_->exec("UPDATE clienti SET stato = 'S' WHERE codcliente = 3");
     cli01& e = editor();
     EXPECT_EQ(e.codicew->text(), "4");
     EXPECT_TRUE(e.codicew->isLocked());
@@ -88,6 +89,11 @@ TEST_F(EditorClienti, ANewCustomerIsCheckedInOrderAndSavedActive) {
          "ATTENZIONE!!! Questa tessera non è valida per questo punto vendita..."},
         {"GIALLI", "ANNA", "", "", "0401OOO00043",
          "ATTENZIONE!!! Questa tessera non è valida per questo punto vendita..."},
+        // BIANCHI's card, and VERDI's once VERDI is suspended.
+        {"GIALLI", "ANNA", "", "", "0401000000029",
+         "ATTENZIONE!!! Questa tessera è già assegnata ad un altro cliente..."},
+        {"GIALLI", "ANNA", "", "", "0401000000036",
+         "ATTENZIONE!!! Questa tessera è già assegnata ad un altro cliente..."},
         {"GIALLI", "ANNA", "", "", "", senzaTessera}, // answered No
     };
     for (const Rifiuto& r : rifiuti) {

@@ -157,6 +157,30 @@ TEST_F(ListaClienti, SearchesStartFromTheTypedValueTakeAnyTextLiterallyAndDropTh
     }
 }
 
+// The searches "from the typed text on" ignore letter case for accented
+// capitals too: PERCHÉ and perché are one text, typed either way.
+TEST_F(ListaClienti, AnAccentedCapitalIsItsSmallLetterInTheSearches) {
+    cliente(13, "PERCHÉ", {}, "VIA DELL'ÙLIVO");
+    cliente(14, "perché sì", {}, "via dell'ùlivo 2");
+    cliente(15, "PERCHE", {}, "VIA DELL'ULIVO");
+    cli03& l = lista(&cli02::Option1);
+    const struct {
+        const char* casella;
+        const char* digitato;
+        QStringList attesi;
+    } casi[] = {
+        {"ricw", "perché", {"13", "14", "1"}},       {"ricw", "PERCHÉ", {"13", "14", "1"}},
+        {"ricw", "PERCHE", {"15", "13", "14", "1"}}, {"indw", "VIA DELL'Ù", {"13", "14"}},
+        {"indw", "via dell'ù", {"13", "14"}},
+    };
+    for (const auto& c : casi) {
+        l.casella(QString::fromLatin1(c.casella))->setText(QString::fromUtf8(c.digitato));
+        QStringList trovati = chiavi(l);
+        EXPECT_EQ(trovati.mid(0, c.attesi.size()), c.attesi) << c.digitato;
+        EXPECT_EQ(l.StatoElenco.numRecord, trovati.size()) << c.digitato;
+    }
+}
+
 TEST_F(ListaClienti, ArrowsPageALongListAndAClickChoosesTheRowItHits) {
     for (int i = 4; i <= 14; ++i)
         cliente(i, QStringLiteral("CLIENTE %1").arg(i));

@@ -349,9 +349,87 @@ TEST_F(EditorOfferte, TheOffersArticlesArePagedAndTakenOutAtOnce) {
     EXPECT_EQ(e.StatoElenco.numRecord, 6);
     EXPECT_EQ(e.StatoElenco.primaRiga, 1);
     EXPECT_TRUE(codici(e.flex1).contains("8001234000011"));
+    // ANNULLA: the offer's articles as they were when the editor opened.
     premi(e.Command2, QStringList());
-    EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE numpro = 7"), "6")
-        << "ANNULLA leaves the links as they are";
+    EXPECT_EQ(valore("SELECT count(*) FROM codean WHERE numpro = 7"), "7");
+    EXPECT_EQ(valore("SELECT numpro FROM codean WHERE eanare = '8001234000080'"), "7");
+    EXPECT_EQ(valore("SELECT numpro FROM codean WHERE eanare = '8001234000011'"), "0");
+}
+
+// Leaving the editor without a save puts back every article it linked or
+// unlinked (one taken from another offer goes back to it, one without a
+// number gets none again); a save keeps them.
+TEST_F(EditorOfferte, ANNULLALeavesTheArticlesAsTheyWereAndCONFERMAKeepsThem) {
+    db_->exec("INSERT INTO offerte (offerta, descrizione, data_inizio, ora_inizio, data_fine,"
+              " ora_fine, prezzo, soglia, omaggio, sconto, scoval, puntif)"
+              " VALUES (2, 'BIRRA', '2026-03-01', '00:00:00', '2026-03-31', '23:59:59', 1,"
+              " 0, 0, 0, 0, 0)");
+    db_->exec("UPDATE codean SET numpro = 2 WHERE eanare IN ('8001234000127', '8001234000134')");
+    db_->exec("UPDATE codean SET numpro = NULL WHERE eanare = '8001234000011'");
+    const auto aggiungi = [this](off02& e, const char* codice) {
+        premi(e.Command3, QStringList());
+        art06b& picker = forms::schermo<art06b>();
+        forms::TextBox* box = picker.casella(QStringLiteral("eanw"));
+        box->setText(QString::fromLatin1(codice));
+        QTest::keyClick(box, Qt::Key_Return);
+        picker.flex1->onClick(1);
+        premi(picker.tasto("Command1"), QStringList());
+    };
+    const auto legami = [this] {
+        return valore("SELECT group_concat(eanare || '=' || quote(numpro), ' ') FROM"
+                      " (SELECT eanare, numpro FROM codean WHERE eanare IN ('8001234000011',"
+                      " '8001234000127', '8001234000134') ORDER BY eanare)");
+    };
+    const QString prima = legami();
+    EXPECT_EQ(prima, "8001234000011=NULL 8001234000127=2 8001234000134=2");
+
+    // A new offer: two articles in (one from offer 2), out and in again.
+    off02& nuova = editor();
+    EXPECT_EQ(nuova.codw->text(), "3");
+    aggiungi(nuova, "8001234000011");
+    aggiungi(nuova, "8001234000127");
+    EXPECT_EQ(nuova.StatoElenco.numRecord, 2);
+    nuova.flex1->onClick(1); // BIRRA, first by description
+    premi(nuova.Command4, {"Yes"});
+    EXPECT_EQ(legami(), "8001234000011=3 8001234000127=0 8001234000134=2");
+    aggiungi(nuova, "8001234000127");
+    EXPECT_EQ(legami(), "8001234000011=3 8001234000127=3 8001234000134=2");
+    premi(nuova.Command2, QStringList());
+    EXPECT_FALSE(forms::formCaricato<off02>());
+    EXPECT_EQ(legami(), prima);
+    off02& ancora = editor();
+    EXPECT_EQ(ancora.codw->text(), "3");
+    EXPECT_EQ(ancora.StatoElenco.numRecord, 0) << "no article left from the offer not saved";
+    premi(ancora.Command2, QStringList());
+
+    // An existing offer: an article taken out and one put in, then ANNULLA.
+    off02& birra = editor(2);
+    EXPECT_EQ(birra.StatoElenco.numRecord, 2);
+    birra.flex1->onClick(1);
+    premi(birra.Command4, {"Yes"});
+    aggiungi(birra, "8001234000011");
+    // Should the database refuse to put them back, the editor stays with
+    // what it changed, told why, and ANNULLA can be pressed again.
+    db_->exec("CREATE TRIGGER rifiuta BEFORE UPDATE OF numpro ON codean BEGIN"
+              " SELECT RAISE(ABORT, 'archivio pieno'); END");
+    const QStringList detto = premi(birra.Command2, {"OK"});
+    ASSERT_EQ(detto.size(), 1);
+    EXPECT_TRUE(detto[0].startsWith("ATTENZIONE!!! Errore nell'archivio"))
+        << detto[0].toStdString();
+    EXPECT_TRUE(birra.isVisible());
+    EXPECT_EQ(legami(), "8001234000011=2 8001234000127=0 8001234000134=2");
+    db_->exec("DROP TRIGGER rifiuta");
+    premi(birra.Command2, QStringList());
+    EXPECT_FALSE(forms::formCaricato<off02>());
+    EXPECT_EQ(legami(), prima);
+
+    // CONFERMA keeps what the editor did.
+    off02& salvata = editor();
+    aggiungi(salvata, "8001234000134");
+    riempi(salvata, "NUOVA", "1");
+    EXPECT_EQ(premi(salvata.Command1, {"Yes", "OK"}), QStringList({procedere, riuscita}));
+    EXPECT_FALSE(forms::formCaricato<off02>());
+    EXPECT_EQ(legami(), "8001234000011=NULL 8001234000127=2 8001234000134=3");
 }
 
 TEST_F(EditorOfferte, WithoutTheRightNothingChangesAndARefusedSaveWritesNothing) {

@@ -1,11 +1,14 @@
 // The table of the 43 rights against the screens that read them: every
-// control it names on a screen that exists is enabled exactly by its column
-// (all rights, all but that one, no commessi row at all), and the sales
-// screen's protected keys are the table's, each asking for its own column.
-// A screen of the table that is built later joins `schermi` below.
+// control it names is enabled exactly by its column (all rights, all but
+// that one, no commessi row at all), every control that a screen gates is in
+// it, every screen it names is checked here, and the sales screen's
+// protected keys are the table's, each asking for its own column.
 
 #include "operators_fixture.h"
 #include "sales/sales_rights.h"
+#include "screens/catalogue/article_detail_screen.h"
+#include "screens/catalogue/article_list_screen.h"
+#include "screens/catalogue/article_search_screen.h"
 #include "screens/catalogue/department_detail_screen.h"
 #include "screens/catalogue/department_list_screen.h"
 #include "screens/catalogue/vat_detail_screen.h"
@@ -29,7 +32,7 @@ template <class Schermo> forms::Form& schermoDi() {
     return forms::schermo<Schermo>();
 }
 
-// The screens built so far that gate controls, each loaded as it opens.
+// The screens that gate controls, each loaded as it opens.
 const std::map<QString, forms::Form& (*)()>& schermi() {
     static const std::map<QString, forms::Form& (*)()> tabella = {
         {"main", &schermoDi<main>},   {"mainA", &schermoDi<mainA>},
@@ -39,6 +42,8 @@ const std::map<QString, forms::Form& (*)()>& schermi() {
         {"ute01", &schermoDi<ute01>}, {"info01", &schermoDi<info01>},
         {"cli03", &schermoDi<cli03>}, {"cli01", &schermoDi<cli01>},
         {"off01", &schermoDi<off01>}, {"off02", &schermoDi<off02>},
+        {"lis01", &schermoDi<lis01>}, {"art06", &schermoDi<art06>},
+        {"art15", &schermoDi<art15>},
     };
     return tabella;
 }
@@ -60,22 +65,47 @@ protected:
         return c;
     }
 
-    // Which of those controls are enabled on `schermo`, loaded afresh for `operatore`.
-    std::set<QString> abilitati(const QString& schermo, int operatore) {
+    // Each named control of `schermo`, loaded afresh for `operatore`: whether
+    // it is enabled, and whether the screen itself turned it off.
+    struct Stato {
+        bool acceso;
+        bool spento;
+    };
+    std::map<QString, Stato> stati(const QString& schermo, int operatore) {
         comeOperatore(operatore, "OPERATORE");
         records::SelezioneCorrente.operatoreScelto = 2;
         forms::Form& f = schermi().at(schermo)();
         f.load();
-        std::set<QString> accesi;
-        for (const Cancello& c : cancelli(schermo)) {
-            auto* w = f.findChild<QWidget*>(c.controllo);
-            EXPECT_NE(w, nullptr) << schermo.toStdString() << "." << c.controllo.toStdString();
-            if (w && w->isEnabled())
-                accesi.insert(c.controllo);
-        }
+        std::map<QString, Stato> visti;
+        for (const QWidget* w : f.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty())
+                visti.emplace(w->objectName(),
+                              Stato{w->isEnabled(), w->testAttribute(Qt::WA_ForceDisabled)});
         f.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return visti;
+    }
+
+    // Which of the table's controls are enabled on `schermo` for `operatore`.
+    std::set<QString> abilitati(const QString& schermo, int operatore) {
+        const std::map<QString, Stato> visti = stati(schermo, operatore);
+        std::set<QString> accesi;
+        for (const Cancello& c : cancelli(schermo)) {
+            const auto w = visti.find(c.controllo);
+            EXPECT_NE(w, visti.end()) << schermo.toStdString() << "." << c.controllo.toStdString();
+            if (w != visti.end() && w->second.acceso)
+                accesi.insert(c.controllo);
+        }
         return accesi;
+    }
+
+    // The controls of `schermo` that the screen turned off for `operatore`.
+    std::set<QString> spenti(const QString& schermo, int operatore) {
+        std::set<QString> fermi;
+        for (const auto& [nome, stato] : stati(schermo, operatore))
+            if (stato.spento)
+                fermi.insert(nome);
+        return fermi;
     }
 };
 
@@ -106,7 +136,34 @@ TEST_F(TabellaDirittiTest, EachGatedControlOfABuiltScreenIsEnabledByItsOwnColumn
             ++controllati;
         }
     }
-    EXPECT_GE(controllati, 27); // 4 of main, 8 of mainA, 15 of the archive screens
+    EXPECT_GE(controllati, 31); // 4 of main, 8 of mainA, 19 of the archive screens
+}
+
+TEST_F(TabellaDirittiTest, EveryScreenOfTheTableIsCheckedAndEveryGateIsInTheTable) {
+    for (const records::Diritto& d : records::tabellaDiritti)
+        for (const records::LettoreDiritto& l : d.lettori) {
+            if (l.schermo && l.modo == ModoLettura::Abilita) {
+                EXPECT_TRUE(schermi().count(QString::fromLatin1(l.schermo)))
+                    << l.schermo << " of " << d.colonna << " is not checked here";
+            }
+        }
+
+    // What a screen turns off without any right (no commessi row) that it
+    // leaves on with every right is a gate: the table must name it.
+    records::PercorsiCassa.dbDati = installazione_.percorsoDatabase();
+    db_->exec("INSERT INTO commessi (codcommesso, dsccommesso) VALUES (30, 'TUTTI')");
+    impostaDiritti(30, 1);
+    for (const auto& [schermo, apri] : schermi()) {
+        const std::set<QString> tutti = spenti(schermo, 30);
+        std::set<QString> cancellati;
+        for (const QString& nome : spenti(schermo, 99))
+            if (!tutti.count(nome))
+                cancellati.insert(nome);
+        std::set<QString> nellaTabella;
+        for (const Cancello& c : cancelli(schermo))
+            nellaTabella.insert(c.controllo);
+        EXPECT_EQ(cancellati, nellaTabella) << schermo.toStdString();
+    }
 }
 
 TEST_F(TabellaDirittiTest, TheSalesScreenAsksForTheSupervisorOnTheTablesKeys) {

@@ -16,6 +16,7 @@ namespace {
 struct Esito {
     int stato = -1;
     QString errori;
+    QString uscita;
 };
 
 Esito esegui(const QString& programma) {
@@ -24,7 +25,8 @@ Esito esegui(const QString& programma) {
     if (!p.waitForStarted(10000) || !p.waitForFinished(30000))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardError())};
+            QString::fromLocal8Bit(p.readAllStandardError()),
+            QString::fromLocal8Bit(p.readAllStandardOutput())};
 }
 
 class ChiusuraProgrammaTest : public SchermiTest {
@@ -65,6 +67,9 @@ TEST_F(ChiusuraProgrammaTest, MovesTheClosedLinesAndRecordsTheClosing) {
     riga(2, 1, "A", nullptr, "S");     // an annulled one
     riga(3, 1, nullptr, "S", "P");     // suspended: stays
     riga(4, 1, nullptr, nullptr, "P"); // open: stays
+    // A total line: the archive's triggers add it to their sums as it moves,
+    // rows that the count of lines moved leaves out.
+    db_->exec("UPDATE movimenti SET tiporecord = 13 WHERE bnumer = 1 AND bns = 2");
     const QStringList prima = righe("movimenti");
     db_->exec("INSERT INTO venmo SELECT * FROM movimenti WHERE bnumer = 1");
     const QStringList archiviate = righe("venmo");
@@ -74,6 +79,9 @@ TEST_F(ChiusuraProgrammaTest, MovesTheClosedLinesAndRecordsTheClosing) {
         const QDateTime inizio = QDateTime::currentDateTime().addSecs(-1);
         const Esito esito = esegui(programma());
         ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+        EXPECT_EQ(esito.uscita.toStdString(),
+                  volta == 0 ? "Chiusura fiscale eseguita: 3 righe archiviate.\n"
+                             : "Chiusura fiscale eseguita: 0 righe archiviate.\n");
         EXPECT_EQ(righe("venmo"), archiviate + prima.mid(0, 3));
         EXPECT_EQ(righe("movimenti"), prima.mid(3));
         EXPECT_EQ(valore("SELECT count(*) FROM info WHERE codInfo = 1"), "1");
