@@ -155,16 +155,17 @@ BENCHMARK(Scansione)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     using namespace orvella::test;
     return eseguiBenchmark(argc, argv, adesso, [](const TempiMediani& tempi) {
-        std::printf("\n");
+        std::printf("\nRatios, repetition by repetition: median (min-max)\n");
         for (const char* prova : {"Codice", "Inizio", "Reparto", "Dettaglio"}) {
             const std::string nome = prova;
-            std::printf("%s/1000000 / %s/1000 = %.2f (target at most 2)\n", prova, prova,
-                        tempi.rapporto(nome + "/1000000", nome + "/1000"));
+            std::printf("%s/1000000 / %s/1000 = %s (target at most %s)\n", prova, prova,
+                        tempi.testoRapporto(nome + "/1000000", nome + "/1000").c_str(),
+                        nome == "Inizio" ? "1.5" : "2");
         }
-        std::printf("Parola/1000000 / Scansione = %.2f (target at most 1.5)\n",
-                    tempi.rapporto("Parola/1000000", "Scansione"));
-        std::printf("Comune/1000000 / Scansione = %.2f\n",
-                    tempi.rapporto("Comune/1000000", "Scansione"));
+        std::printf("Parola/1000000 / Scansione = %s (target at most 1.5)\n",
+                    tempi.testoRapporto("Parola/1000000", "Scansione").c_str());
+        std::printf("Comune/1000000 / Scansione = %s\n",
+                    tempi.testoRapporto("Comune/1000000", "Scansione").c_str());
         cataloghi.clear();
     });
 }

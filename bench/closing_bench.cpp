@@ -1,9 +1,10 @@
 // The cost of closing a receipt on a large till: a journal of 5,000,000 lines
 // (500,000 closed receipts of the year: a busy bar without a daily closing)
 // and 100,000 articles.
-//   - Chiusura/N: the real close through the sales screen (CONTANTI, the
-//     printer type that sends nothing) of a receipt of N article lines over
-//     six departments with a loyalty card attached; the lines are rung up
+//   - Chiusura/N: the real close through the sales screen (CONTANTI) of a
+//     receipt of N article lines over six departments with a loyalty card
+//     attached, printed on the test printer (type "1" on a pseudo-terminal),
+//     with the next receipt laid out and painted; the lines are rung up
 //     through movim outside the timing.
 //   - ScrittureDirette/N: the same row writes the close makes, done directly
 //     with sqlite3 in one transaction (the closing lines, the closed mark,
@@ -17,12 +18,18 @@
 //     another program (the sqlite3 tool, say) changed a price.
 //   - ChiusuraOrdinaria/freddo|caldo: the close of 10 lines on the screen
 //     left open, what the two above are compared with, cache for cache.
-// The pair Chiusura / ScrittureDirette runs twice, the closes first and the
-// direct writes first, since the first of a pair pays for the disk's cache.
+// Every case runs once in each repetition, in turn (A, B, A, B...; 9
+// repetitions, or the number given as the first argument; a second argument
+// runs only the cases whose name holds it, without the memory figures). Each pair close /
+// direct writes runs in both orders inside a repetition, the close first and
+// the direct writes first, since the first of a pair pays for the disk's
+// cache. Wall time and the process's CPU time are both printed, as median and
+// range: a durable commit waits for the disk, CPU time does not.
 // Targets: the close of 100 lines costs at most 10 times that of 10 lines,
-// and at most 2 times the direct writes; the first close after a start and
-// the close after another program's write at most 2 times an ordinary close.
-// The ratios are printed after the runs, from the medians of the runs.
+// and at most 1.5 times the direct writes (2 at 10 lines) in both orders; the
+// first close after a start and the close after another program's write at
+// most 2 times an ordinary close. The ratios are taken repetition by
+// repetition.
 // Then the memory of the till through a sale (open the sales screen, ten
 // lines, CONTANTI) on a journal of 5,000,000 lines and on one of 50,000, each
 // in a process of its own (this program run again): the process's peak, and
@@ -35,6 +42,7 @@
 #include "screens/sales/sales_screen.h"
 #include "support/bench_report.h"
 #include "support/temp_installation.h"
+#include "support/test_printer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,18 +108,6 @@ InstallazioneTemporanea& grande() {
     return *installazione;
 }
 
-// The database file and its journal out of the system's cache.
-void fuoriDallaCache(const QString& percorso) {
-    for (const QString& file : {percorso, percorso + QStringLiteral("-wal")}) {
-        const int fd = ::open(file.toUtf8().constData(), O_RDONLY);
-        if (fd < 0)
-            continue;
-        ::fdatasync(fd);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
-}
-
 // The lines of a receipt of `righe` articles, rung up through movim in one
 // transaction (outside the timing).
 void battiScontrino(ven02c& s, int righe) {
@@ -123,84 +119,106 @@ void battiScontrino(ven02c& s, int righe) {
     t.commit();
 }
 
-void Chiusura(benchmark::State& state) {
-    const int righe = static_cast<int>(state.range(0));
-    InstallazioneTemporanea& inst = grande();
-    sessione(inst.dirCassa());
-    ven02c& s = forms::schermo<ven02c>();
-    s.show();
-    // A first close reads the journal's sums once for the connection.
-    battiScontrino(s, 1);
-    s.contw->click();
-    // Every run starts with the database's journal emptied into the file.
-    s.database().valore("PRAGMA wal_checkpoint(TRUNCATE)");
-    for (auto _ : state) {
-        state.PauseTiming();
-        battiScontrino(s, righe);
-        state.ResumeTiming();
-        s.contw->click();
-        state.PauseTiming();
-        QCoreApplication::processEvents(); // the next receipt laid out and painted
-        state.ResumeTiming();
+// The test printer on a pseudo-terminal, the till's printer of type "1"
+// (XON/XOFF on a serial port): every close prints its receipt on it.
+std::unique_ptr<TestPrinter> stampante;
+
+void collegaStampante() {
+    if (!stampante) {
+        stampante = std::make_unique<TestPrinter>();
+        stampante->installaComePorta(2);
     }
-    scaricaSchermi();
+    records::ImpostazioniCassa.tipoporta = records::TipoPorta::customSeriale;
+    records::ImpostazioniCassa.portaStampante = 2;
 }
 
-// The sales screen opened on the benchmark's installation.
+// The sales screen opened on the benchmark's installation, printing on the
+// test printer.
 ven02c& schermoVendite() {
     sessione(grande().dirCassa());
+    collegaStampante();
     ven02c& s = forms::schermo<ven02c>();
-    s.show();
+    if (!s.isVisible()) {
+        s.show();
+        QCoreApplication::processEvents();
+    }
     return s;
 }
 
-// The first close after a start: each run opens the sales screen anew (a new
-// connection), the file out of the cache when `freddo`.
-void PrimaChiusura(benchmark::State& state, bool freddo) {
-    InstallazioneTemporanea& inst = grande();
-    for (auto _ : state) {
-        state.PauseTiming();
-        scaricaSchermi(); // the program stopped: its connection closed
-        if (freddo)
-            fuoriDallaCache(inst.percorsoDatabase());
-        ven02c& s = schermoVendite();
-        battiScontrino(s, 10);
-        state.ResumeTiming();
-        s.contw->click();
+// One close through the screen: CONTANTI, the print, and the next receipt laid
+// out and painted, timed; the receipt of `righe` lines rung up before, untimed.
+Misura chiudiUno(ven02c& s, int righe) {
+    battiScontrino(s, righe);
+    QCoreApplication::processEvents();
+    const int numero = records::ScontrinoCorrente.bnumer;
+    Cronometro cronometro;
+    s.contw->click();
+    QCoreApplication::processEvents(); // the next receipt laid out and painted
+    const Misura m = cronometro.misura();
+    if (records::ScontrinoCorrente.bnumer <= numero || stampante->ricevuti().isEmpty()) {
+        std::fprintf(stderr,
+                     "the close of receipt %d did not close (now %d) or print it (%d bytes)\n",
+                     numero, records::ScontrinoCorrente.bnumer,
+                     static_cast<int>(stampante->ricevuti().size()));
+        std::exit(1);
     }
-    scaricaSchermi();
+    stampante->svuota();
+    return m;
+}
+
+// The closes of one repetition: `volte` receipts of `righe` lines.
+Misura Chiusura(int righe, int volte) {
+    ven02c& s = schermoVendite();
+    Misura somma;
+    for (int i = 0; i < volte; ++i)
+        somma += chiudiUno(s, righe);
+    return somma;
+}
+
+// The first close after a start: the screen opened anew (a new connection),
+// the file out of the cache when `freddo`.
+Misura PrimaChiusura(bool freddo) {
+    scaricaSchermi(); // the program stopped: its connection closed
+    if (freddo)
+        fuoriDallaCache(grande().percorsoDatabase());
+    return chiudiUno(schermoVendite(), 10);
 }
 
 // The close on a screen left open (an ordinary close), or right after
 // another program changed a price (`altroProgramma`), the file out of the
 // cache when `freddo`.
-void ChiusuraSulloSchermo(benchmark::State& state, bool freddo, bool altroProgramma) {
-    InstallazioneTemporanea& inst = grande();
+sqlite3* altroProgramma = nullptr;
+int prezzoAltro = 150;
+
+Misura ChiusuraSulloSchermo(bool freddo, bool altro) {
     ven02c& s = schermoVendite();
-    battiScontrino(s, 1);
-    s.contw->click();
-    sqlite3* altro = nullptr;
-    sqlite3_open(inst.percorsoDatabase().toUtf8().constData(), &altro);
-    int prezzo = 150;
-    for (auto _ : state) {
-        state.PauseTiming();
-        battiScontrino(s, 10);
-        const std::string sql = "UPDATE codean SET przpub = " + std::to_string(++prezzo) +
+    battiScontrino(s, 10);
+    if (altro) {
+        if (!altroProgramma)
+            sqlite3_open(grande().percorsoDatabase().toUtf8().constData(), &altroProgramma);
+        const std::string sql = "UPDATE codean SET przpub = " + std::to_string(++prezzoAltro) +
                                 " / 100.0 WHERE eanare = '7000000000001'";
-        if (altroProgramma)
-            sqlite3_exec(altro, sql.c_str(), nullptr, nullptr, nullptr);
-        if (freddo) {
-            // The connection's map of the file keeps its pages in memory:
-            // it lets the file go while the cache is emptied.
-            s.database().valore("PRAGMA mmap_size=0");
-            fuoriDallaCache(inst.percorsoDatabase());
-            s.database().valore("PRAGMA mmap_size=1073741824");
-        }
-        state.ResumeTiming();
-        s.contw->click();
+        sqlite3_exec(altroProgramma, sql.c_str(), nullptr, nullptr, nullptr);
     }
-    sqlite3_close(altro);
-    scaricaSchermi();
+    if (freddo) {
+        // The connection's map of the file keeps its pages in memory:
+        // it lets the file go while the cache is emptied.
+        s.database().valore("PRAGMA mmap_size=0");
+        fuoriDallaCache(grande().percorsoDatabase());
+        s.database().valore("PRAGMA mmap_size=1073741824");
+    }
+    // The lines are rung up: chiudiUno rings up none more.
+    const int numero = records::ScontrinoCorrente.bnumer;
+    Cronometro cronometro;
+    s.contw->click();
+    QCoreApplication::processEvents();
+    const Misura m = cronometro.misura();
+    if (records::ScontrinoCorrente.bnumer <= numero) {
+        std::fprintf(stderr, "the close of receipt %d did not close it\n", numero);
+        std::exit(1);
+    }
+    stampante->svuota();
+    return m;
 }
 
 // A prepared statement of the direct writes, run with its values.
@@ -225,66 +243,90 @@ private:
     sqlite3_stmt* st_ = nullptr;
 };
 
-void ScrittureDirette(benchmark::State& state) {
-    const int righe = static_cast<int>(state.range(0));
-    InstallazioneTemporanea& inst = grande();
-    sqlite3* db = nullptr;
-    sqlite3_open(inst.percorsoDatabase().toUtf8().constData(), &db);
-    // The till's own connection settings: durable commits, reads mapped.
-    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    const int anno = system::oggi().year();
-    {
-        Scrittura riga(db, "INSERT INTO movimenti (bns, bannoc, bnumer, tiporecord, totrig, prezzo,"
-                           " quantita, codutente, codrep, eanrig, tessera, bflag3)"
-                           " VALUES (?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, 'P')");
-        Scrittura chiuse(db, "UPDATE movimenti SET bflag3 = 'S' WHERE bnumer = ? AND bannoc = ?");
-        Scrittura cliente(db, "UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ?"
-                              " WHERE codcliente = ?");
-        Scrittura giacenza(db, "UPDATE codean SET qtaUscita = ?, giacenza = ? WHERE eanare = ?");
-        Scrittura reparto(db, "UPDATE reparti SET incasso = ?, \"quantità\" = ? WHERE reparto = ?");
-        Scrittura commesso(db, "UPDATE commessi SET tot_scontrini = ?, tot_incasso = ?"
-                               " WHERE codcommesso = ?");
-        Scrittura totali(db, "UPDATE totali SET contanti = ?, bancomat = ?, carte = ?, tickets = ?,"
-                             " saldo = ?, prelievi = ?, acconti = ?, versamenti = ?, apertura = ?,"
-                             " restoTicket = ?, rientroTicket = ? WHERE nrcassa = ?");
-        Scrittura stato(db, "UPDATE utenti SET statoscontrino = ? WHERE codutente = ?");
-        Scrittura offerte(db, "UPDATE offerte SET pezzi_app = 0, valore_app = 0");
-        // The values move from receipt to receipt as the close's do: SQLite
-        // leaves a page alone when a row is rewritten with the bytes it holds.
-        int bnumer = 2000000;
-        for (auto _ : state) {
-            state.PauseTiming();
-            const int k = ++bnumer - 2000000;
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-            for (int i = 0; i < righe; ++i)
-                riga(i + 1, anno, bnumer, 3, 1.5, 1.5, 1 + i % 6,
-                     codiceArticolo(i * 997).toStdString(), carta.toStdString());
-            stato("A", 1);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            state.ResumeTiming();
-
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            riga(righe + 1, anno, bnumer, 13, 1.5 * righe, 1.5 * righe, 0, "TOTALE",
-                 carta.toStdString());
-            riga(righe + 2, anno, bnumer, 17, 1.5 * righe, 1.5 * righe, 0, "CONTANTI",
-                 carta.toStdString());
-            chiuse(bnumer, anno);
-            cliente(2.0, 0.0, 150.0 + 2 * k, 1);
-            for (int i = 0; i < righe; ++i)
-                giacenza(1.0 * k, 100.0 - k, codiceArticolo(i * 997).toStdString());
-            for (int r = 1; r <= 6; ++r)
-                reparto(100.0 + 1.5 * k, 10.0 + k, r);
-            commesso(k, 15.0 * k, 2);
-            totali(1.5 * k, 0.0, 0.0, 0.0, 1.5 * k, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1);
-            stato("C", 1);
-            offerte();
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        }
+// The direct writes of `volte` closes of `righe` lines on a connection of
+// their own, set as the till's (durable commits, reads mapped).
+class ScrittureDirette {
+public:
+    ScrittureDirette() {
+        sqlite3_open(grande().percorsoDatabase().toUtf8().constData(), &db_);
+        sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+        riga_ = std::make_unique<Scrittura>(
+            db_, "INSERT INTO movimenti (bns, bannoc, bnumer, tiporecord, totrig, prezzo,"
+                 " quantita, codutente, codrep, eanrig, tessera, bflag3)"
+                 " VALUES (?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, 'P')");
+        chiuse_ = std::make_unique<Scrittura>(
+            db_, "UPDATE movimenti SET bflag3 = 'S' WHERE bnumer = ? AND bannoc = ?");
+        cliente_ = std::make_unique<Scrittura>(
+            db_, "UPDATE clienti SET punticalc = ?, puntiutil = ?, puntisal = ?"
+                 " WHERE codcliente = ?");
+        giacenza_ = std::make_unique<Scrittura>(
+            db_, "UPDATE codean SET qtaUscita = ?, giacenza = ? WHERE eanare = ?");
+        reparto_ = std::make_unique<Scrittura>(
+            db_, "UPDATE reparti SET incasso = ?, \"quantità\" = ? WHERE reparto = ?");
+        commesso_ = std::make_unique<Scrittura>(
+            db_, "UPDATE commessi SET tot_scontrini = ?, tot_incasso = ? WHERE codcommesso = ?");
+        totali_ = std::make_unique<Scrittura>(
+            db_, "UPDATE totali SET contanti = ?, bancomat = ?, carte = ?, tickets = ?,"
+                 " saldo = ?, prelievi = ?, acconti = ?, versamenti = ?, apertura = ?,"
+                 " restoTicket = ?, rientroTicket = ? WHERE nrcassa = ?");
+        stato_ = std::make_unique<Scrittura>(
+            db_, "UPDATE utenti SET statoscontrino = ? WHERE codutente = ?");
+        offerte_ =
+            std::make_unique<Scrittura>(db_, "UPDATE offerte SET pezzi_app = 0, valore_app = 0");
     }
-    sqlite3_close(db);
-}
+    ~ScrittureDirette() {
+        riga_.reset(), chiuse_.reset(), cliente_.reset(), giacenza_.reset(), reparto_.reset(),
+            commesso_.reset(), totali_.reset(), stato_.reset(), offerte_.reset();
+        sqlite3_close(db_);
+    }
+
+    Misura operator()(int righe, int volte) {
+        Misura somma;
+        for (int v = 0; v < volte; ++v)
+            somma += una(righe);
+        return somma;
+    }
+
+private:
+    // The values move from receipt to receipt as the close's do: SQLite
+    // leaves a page alone when a row is rewritten with the bytes it holds.
+    Misura una(int righe) {
+        const int anno = system::oggi().year();
+        const int k = ++bnumer_ - 2000000;
+        Scrittura& riga = *riga_;
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < righe; ++i)
+            riga(i + 1, anno, bnumer_, 3, 1.5, 1.5, 1 + i % 6,
+                 codiceArticolo(i * 997).toStdString(), carta.toStdString());
+        (*stato_)("A", 1);
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+
+        Cronometro cronometro;
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        riga(righe + 1, anno, bnumer_, 13, 1.5 * righe, 1.5 * righe, 0, "TOTALE",
+             carta.toStdString());
+        riga(righe + 2, anno, bnumer_, 17, 1.5 * righe, 1.5 * righe, 0, "CONTANTI",
+             carta.toStdString());
+        (*chiuse_)(bnumer_, anno);
+        (*cliente_)(2.0, 0.0, 150.0 + 2 * k, 1);
+        for (int i = 0; i < righe; ++i)
+            (*giacenza_)(1.0 * k, 100.0 - k, codiceArticolo(i * 997).toStdString());
+        for (int r = 1; r <= 6; ++r)
+            (*reparto_)(100.0 + 1.5 * k, 10.0 + k, r);
+        (*commesso_)(k, 15.0 * k, 2);
+        (*totali_)(1.5 * k, 0.0, 0.0, 0.0, 1.5 * k, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1);
+        (*stato_)("C", 1);
+        (*offerte_)();
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        return cronometro.misura();
+    }
+
+    sqlite3* db_ = nullptr;
+    int bnumer_ = 2000000;
+    std::unique_ptr<Scrittura> riga_, chiuse_, cliente_, giacenza_, reparto_, commesso_, totali_,
+        stato_, offerte_;
+};
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
 long statoKiB(const char* campo) {
@@ -346,38 +388,63 @@ MemoriaVendita memoriaInUnAltroProcesso(const QString& dirCassa) {
     return {numeri.value(0).toLong(), numeri.value(1).toLong(), numeri.value(2).toLong()};
 }
 
-void registra() {
-    using benchmark::RegisterBenchmark;
-    const auto coppia = [](const char* ordine, bool chiusurePrima) {
-        const std::string c = std::string("Chiusura/") + ordine;
-        const std::string d = std::string("ScrittureDirette/") + ordine;
-        for (int volta = 0; volta < 2; ++volta) {
-            if ((volta == 0) == chiusurePrima)
-                RegisterBenchmark(c.c_str(), Chiusura)
-                    ->Arg(10)
-                    ->Arg(100)
-                    ->Unit(benchmark::kMillisecond);
-            else
-                RegisterBenchmark(d.c_str(), ScrittureDirette)
-                    ->Arg(10)
-                    ->Arg(100)
-                    ->Unit(benchmark::kMillisecond);
-        }
-    };
-    coppia("chiusure-prima", true);
-    coppia("dirette-prima", false);
-    for (const bool freddo : {true, false}) {
-        const char* cache = freddo ? "/freddo" : "/caldo";
-        RegisterBenchmark((std::string("PrimaChiusura") + cache).c_str(), PrimaChiusura, freddo)
-            ->Iterations(5)
-            ->Unit(benchmark::kMillisecond);
-        for (const bool altro : {false, true})
-            RegisterBenchmark(
-                (std::string(altro ? "DopoAltroProgramma" : "ChiusuraOrdinaria") + cache).c_str(),
-                ChiusuraSulloSchermo, freddo, altro)
-                ->Iterations(5)
-                ->Unit(benchmark::kMillisecond);
+// The pairs close / direct writes, in both orders within each repetition
+// (the first of a pair pays for the disk's cache), then the first close, the
+// close after another program and the ordinary close, cold and warm.
+void misura(int ripetizioni, const std::string& filtro) {
+    Alternanza a(filtro);
+    ScrittureDirette dirette;
+    constexpr int volte = 3; // receipts in each repetition of a pair
+    // A first close reads the journal's sums once for the connection.
+    Chiusura(1, 1);
+    for (const int righe : {10, 100}) {
+        const std::string n = "/" + std::to_string(righe);
+        a.aggiungi("Chiusura/prima" + n, [=] { return Chiusura(righe, volte); });
+        a.aggiungi("ScrittureDirette/dopo" + n, [&, righe] { return dirette(righe, volte); });
+        a.aggiungi("ScrittureDirette/prima" + n, [&, righe] { return dirette(righe, volte); });
+        a.aggiungi("Chiusura/dopo" + n, [=] { return Chiusura(righe, volte); });
     }
+    for (const bool freddo : {true, false}) {
+        const std::string cache = freddo ? "/freddo" : "/caldo";
+        a.aggiungi("PrimaChiusura" + cache, [=] { return PrimaChiusura(freddo); });
+        a.aggiungi("ChiusuraOrdinaria" + cache,
+                   [=] { return ChiusuraSulloSchermo(freddo, false); });
+        a.aggiungi("DopoAltroProgramma" + cache,
+                   [=] { return ChiusuraSulloSchermo(freddo, true); });
+    }
+    a.esegui(ripetizioni);
+    scaricaSchermi();
+    if (altroProgramma)
+        sqlite3_close(altroProgramma);
+
+    std::printf("\nEach repetition, in turn (median (min-max) of %d repetitions; a pair's"
+                " figures are %d receipts):\n",
+                ripetizioni, volte);
+    a.stampa();
+    std::printf("\nClosing a receipt (5,000,000 journal lines, 100,000 articles, printed on the"
+                " test printer,\nthe next receipt painted), ratios repetition by repetition:\n");
+    for (const bool chiusuraPrima : {true, false}) {
+        const std::string c = chiusuraPrima ? "Chiusura/prima" : "Chiusura/dopo";
+        const std::string d = chiusuraPrima ? "ScrittureDirette/dopo" : "ScrittureDirette/prima";
+        std::printf("  %s:\n", chiusuraPrima ? "the close first" : "the direct writes first");
+        std::printf("    100 lines / 10 lines:              %s  (target: at most 10)\n",
+                    a.rapportoMuro(c + "/100", c + "/10").testo().c_str());
+        for (const int righe : {10, 100}) {
+            const std::string n = "/" + std::to_string(righe);
+            std::printf("    close / direct writes, %3d lines:  wall %s  CPU %s  (target: at most"
+                        " %s)\n",
+                        righe, a.rapportoMuro(c + n, d + n).testo().c_str(),
+                        a.rapportoCpu(c + n, d + n).testo().c_str(), righe == 100 ? "1.5" : "2");
+        }
+    }
+    for (const char* cache : {"/freddo", "/caldo"}) {
+        const std::string ordinaria = std::string("ChiusuraOrdinaria") + cache;
+        std::printf("  ordinary close of 10 lines, %s:\n", cache + 1);
+        for (const char* nome : {"PrimaChiusura", "DopoAltroProgramma"})
+            std::printf("    %-20s / ordinary:  %s  (target: at most 2)\n", nome,
+                        a.rapportoMuro(std::string(nome) + cache, ordinaria).testo().c_str());
+    }
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -395,66 +462,35 @@ int main(int argc, char** argv) {
         std::printf("%ld %ld %ld\n", m.picoProcesso, m.prima, m.picoVendita);
         return 0;
     }
-    registra();
-    // The compared runs repeat and their medians count; each run keeps its
-    // place in the order above (the order of a pair is what is compared).
-    std::vector<char*> argomenti{argv[0]};
-    static char ripetizioni[] = "--benchmark_repetitions=5";
-    static char durata[] = "--benchmark_min_time=1";
-    static char soloMediane[] = "--benchmark_report_aggregates_only=true";
-    for (char* a : {ripetizioni, durata, soloMediane})
-        argomenti.push_back(a);
-    argomenti.insert(argomenti.end(), argv + 1, argv + argc);
-    argomenti.push_back(nullptr);
-    return eseguiBenchmark(
-        static_cast<int>(argomenti.size()) - 1, argomenti.data(), momentoDiProva(),
-        [](const TempiMediani& t) {
-            const auto ms = [&](const std::string& nome) {
-                return t.tempo(nome);
-            };
-            std::printf("\nClosing a receipt (5,000,000 journal lines, 100,000 articles):\n");
-            for (const char* ordine : {"chiusure-prima", "dirette-prima"}) {
-                const std::string o = std::string("/") + ordine;
-                std::printf("  %s:\n"
-                            "    100 lines / 10 lines:              %.2f  (target: at most 10)\n"
-                            "    close / direct writes, 10 lines:   %.2f  (target: at most 2)\n"
-                            "    close / direct writes, 100 lines:  %.2f  (target: at most 2)\n",
-                            ordine, t.rapporto("Chiusura" + o + "/100", "Chiusura" + o + "/10"),
-                            t.rapporto("Chiusura" + o + "/10", "ScrittureDirette" + o + "/10"),
-                            t.rapporto("Chiusura" + o + "/100", "ScrittureDirette" + o + "/100"));
-            }
-            // Each against the ordinary close with the file as cold or warm.
-            for (const char* cache : {"/freddo", "/caldo"}) {
-                const std::string ordinaria =
-                    std::string("ChiusuraOrdinaria") + cache + "/iterations:5";
-                std::printf("  ordinary close of 10 lines, %s:  %.2f ms\n", cache + 1,
-                            ms(ordinaria));
-                for (const char* nome : {"PrimaChiusura", "DopoAltroProgramma"}) {
-                    const std::string run = std::string(nome) + cache + "/iterations:5";
-                    std::printf("    %-20s / ordinary:  %.2f  (%.2f ms; target: at most 2)\n", nome,
-                                t.rapporto(run, ordinaria), ms(run));
-                }
-            }
-            std::fflush(stdout);
-            // The memory through a sale, each size in a process of its own.
-            const MemoriaVendita grandeM = memoriaInUnAltroProcesso(grande().dirCassa());
-            installazione.reset();
-            const auto piccola = installazioneCon(righePiccolo);
-            const MemoriaVendita piccolaM = memoriaInUnAltroProcesso(piccola->dirCassa());
-            const auto rapporto = [](long a, long b) {
-                return b > 0 ? double(a) / double(b) : 0.0;
-            };
-            std::printf("\nMemory of the till through a sale (open the screen, 10 lines, "
-                        "CONTANTI), KiB:\n"
-                        "                          5,000,000 lines   50,000 lines   ratio\n"
-                        "  peak of the process     %15ld %14ld   %.2f  (target: at most 2)\n"
-                        "  resident before         %15ld %14ld   %.2f\n"
-                        "  peak during the sale    %15ld %14ld   %.2f  (target: at most 2)\n",
-                        grandeM.picoProcesso, piccolaM.picoProcesso,
-                        rapporto(grandeM.picoProcesso, piccolaM.picoProcesso), grandeM.prima,
-                        piccolaM.prima, rapporto(grandeM.prima, piccolaM.prima),
-                        grandeM.picoVendita, piccolaM.picoVendita,
-                        rapporto(grandeM.picoVendita, piccolaM.picoVendita));
-            std::fflush(stdout);
-        });
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvella::system::fissaZona();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    orvella::system::impostaOrologio(momentoDiProva(), false);
+    misura(argc > 1 ? std::atoi(argv[1]) : 9, argc > 2 ? argv[2] : "");
+    if (argc > 2) {
+        stampante.reset();
+        return 0; // only the cases asked for
+    }
+    // The memory through a sale, each size in a process of its own.
+    const MemoriaVendita grandeM = memoriaInUnAltroProcesso(grande().dirCassa());
+    installazione.reset();
+    const auto piccola = installazioneCon(righePiccolo);
+    const MemoriaVendita piccolaM = memoriaInUnAltroProcesso(piccola->dirCassa());
+    const auto rapporto = [](long a, long b) {
+        return b > 0 ? double(a) / double(b) : 0.0;
+    };
+    std::printf("\nMemory of the till through a sale (open the screen, 10 lines, "
+                "CONTANTI), KiB:\n"
+                "                          5,000,000 lines   50,000 lines   ratio\n"
+                "  peak of the process     %15ld %14ld   %.2f  (target: at most 2)\n"
+                "  resident before         %15ld %14ld   %.2f\n"
+                "  peak during the sale    %15ld %14ld   %.2f  (target: at most 2)\n",
+                grandeM.picoProcesso, piccolaM.picoProcesso,
+                rapporto(grandeM.picoProcesso, piccolaM.picoProcesso), grandeM.prima,
+                piccolaM.prima, rapporto(grandeM.prima, piccolaM.prima), grandeM.picoVendita,
+                piccolaM.picoVendita, rapporto(grandeM.picoVendita, piccolaM.picoVendita));
+    std::fflush(stdout);
+    stampante.reset();
+    return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/db/database.h"
 #include "core/db/recordset.h"
 #include "core/db/transazione.h"
+#include "support/bench_report.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -113,17 +114,10 @@ struct Gara {
             }
         }
     }
-    static double mediana(std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    double ns(std::size_t o) const { return mediana(tempi[o]); }
-    double rapporto(std::size_t a, std::size_t b) const {
-        std::vector<double> r;
-        for (std::size_t g = 0; g < tempi[a].size(); ++g) {
-            r.push_back(tempi[a][g] / tempi[b][g]);
-        }
-        return mediana(r);
+    double ns(std::size_t o) const { return orvella::test::intervallo(tempi[o]).mediana; }
+    // Round by round: the median and range of the ratios.
+    orvella::test::Intervallo rapporto(std::size_t a, std::size_t b) const {
+        return orvella::test::intervallo(orvella::test::rapporti(tempi[a], tempi[b]));
     }
 };
 
@@ -289,9 +283,9 @@ void riga(const char* cosa, double ns) {
     std::printf("  %-46s %12.0f ns/op\n", cosa, ns);
 }
 
-void rapporto(const char* cosa, double valore, double obiettivo) {
-    std::printf("  %-46s %12.2f   (target <= %.1f: %s)\n", cosa, valore, obiettivo,
-                valore <= obiettivo ? "met" : "MISSED");
+void rapporto(const char* cosa, const orvella::test::Intervallo& valore, double obiettivo) {
+    std::printf("  %-46s %18s   (target <= %.1f: %s)\n", cosa, valore.testo().c_str(), obiettivo,
+                valore.mediana <= obiettivo ? "met" : "MISSED");
 }
 
 } // namespace
@@ -325,10 +319,11 @@ int main(int argc, char** argv) {
                 static_cast<long long>(molti));
     riga("record set addNew, 19 x setCampo, update, commit", accoda.ns(0));
     riga("sqlite3 BEGIN IMMEDIATE, INSERT, COMMIT", accoda.ns(1));
-    std::printf("\nRatios (median of the per-round ratios)\n");
+    std::printf("\nRatios (median (min-max) of the per-round ratios)\n");
     rapporto("find: layer / direct", trova.rapporto(0, 1), 1.3);
     rapporto("append: layer / direct", accoda.rapporto(0, 1), 1.3);
     rapporto("find through the layer: 1M / 1k articles", trova.rapporto(0, 2), 2.0);
-    std::printf("  %-46s %12.2f\n", "(find on the C API: 1M / 1k articles)", trova.rapporto(1, 3));
+    std::printf("  %-46s %18s\n", "(find on the C API: 1M / 1k articles)",
+                trova.rapporto(1, 3).testo().c_str());
     return 0;
 }

@@ -133,10 +133,11 @@ BENCHMARK(Aggregato)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     using namespace orvella::test;
     return eseguiBenchmark(argc, argv, adesso, [](const TempiMediani& tempi) {
-        std::printf("\nApertura/5000000 / Apertura/100000 = %.2f (target at most 2)\n",
-                    tempi.rapporto("Apertura/5000000", "Apertura/100000"));
-        std::printf("Anno / Aggregato = %.2f (target at most 1.5)\n",
-                    tempi.rapporto("Anno", "Aggregato"));
+        std::printf("\nRatios, repetition by repetition: median (min-max)\n");
+        std::printf("Apertura/5000000 / Apertura/100000 = %s (target at most 2)\n",
+                    tempi.testoRapporto("Apertura/5000000", "Apertura/100000").c_str());
+        std::printf("Anno / Aggregato = %s (target at most 1.5)\n",
+                    tempi.testoRapporto("Anno", "Aggregato").c_str());
         archivi.clear();
     });
 }

@@ -15,6 +15,7 @@
 #include "printing/receipt_printer.h"
 #include "printing/serial/receipt_serial.h"
 #include "shell/till.h"
+#include "support/bench_report.h"
 #include "support/temp_config.h"
 #include "support/test_printer.h"
 
@@ -75,7 +76,7 @@ double lineaSecondi(qsizetype byte) {
 struct Risultato {
     const char* nome;
     qsizetype byte;
-    double mediana; // seconds
+    test::Intervallo tempi; // seconds
 };
 
 Risultato misura(const char* nome, qsizetype byte, int giri, const std::function<void()>& prova) {
@@ -85,8 +86,7 @@ Risultato misura(const char* nome, qsizetype byte, int giri, const std::function
         prova();
         tempi.push_back(std::chrono::duration<double>(Orologio::now() - inizio).count());
     }
-    std::sort(tempi.begin(), tempi.end());
-    return {nome, byte, tempi[tempi.size() / 2]};
+    return {nome, byte, test::intervallo(tempi)};
 }
 
 } // namespace
@@ -138,16 +138,20 @@ int main(int argc, char** argv) {
                         letto.readAll() == file && letto.remove() && tuttoArrivato;
     }));
 
-    std::printf("A 40-line receipt, median of %d rounds\n", giri);
-    std::printf("  %-28s %7s %12s %12s %9s %8s\n", "printer type", "bytes", "wire 9600", "writer",
-                "share", "target");
+    std::printf("A 40-line receipt, median (min-max) of %d rounds\n", giri);
+    std::printf("  %-28s %7s %12s %24s %24s %8s\n", "printer type", "bytes", "wire 9600",
+                "writer, ms", "share", "target");
     bool riuscito = tuttoArrivato;
     for (const Risultato& r : risultati) {
-        const double quota = r.mediana / lineaSecondi(r.byte);
-        riuscito = riuscito && quota <= 0.05;
-        std::printf("  %-28s %7lld %10.1f ms %9.3f ms %9.4f %8s\n", r.nome,
-                    static_cast<long long>(r.byte), lineaSecondi(r.byte) * 1000, r.mediana * 1000,
-                    quota, quota <= 0.05 ? "<= 0.05" : "MISSED");
+        const double filo = lineaSecondi(r.byte);
+        const test::Intervallo quota{r.tempi.mediana / filo, r.tempi.minimo / filo,
+                                     r.tempi.massimo / filo};
+        const test::Intervallo ms{r.tempi.mediana * 1000, r.tempi.minimo * 1000,
+                                  r.tempi.massimo * 1000};
+        riuscito = riuscito && quota.mediana <= 0.05;
+        std::printf("  %-28s %7lld %10.1f ms %24s %24s %8s\n", r.nome,
+                    static_cast<long long>(r.byte), filo * 1000, ms.testo(3).c_str(),
+                    quota.testo(4).c_str(), quota.mediana <= 0.05 ? "<= 0.05" : "MISSED");
     }
     if (!tuttoArrivato) {
         std::printf("  a document did not arrive whole\n");

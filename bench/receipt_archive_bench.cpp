@@ -39,15 +39,14 @@ Archivio& archivio(long righe) {
         return a;
     a.installazione = std::make_unique<InstallazioneTemporanea>(true);
     a.db = db::Database::apri(a.installazione->percorsoDatabase());
-    a.db->exec(
-        "WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
-        "INSERT INTO venmo (bns, bannoc, bnumer, bdator, bora, prezzo, quantita, tiporecord,"
-        " totrig, codrep, operatore, progressivo, bflag3)"
-        " SELECT x % 10 + 1, 2026, x / 10 + 1, date(?, '-' || (x / ?) || ' days'),"
-        " printf('%02d:%02d:00', 8 + x / 10 % 100 / 10, x / 10 % 60), 1.5 + x % 7, 1,"
-        " CASE x % 10 WHEN 6 THEN 13 WHEN 7 THEN 17 ELSE 3 END, 1.5, 1, x / 10 % 5 + 1,"
-        " x % 1000 / 10 + 1, 'S' FROM n",
-        {static_cast<std::int64_t>(righe - 1), adesso.date(), righeAlGiorno});
+    a.db->exec("WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+               "INSERT INTO venmo (bns, bannoc, bnumer, bdator, bora, prezzo, quantita, tiporecord,"
+               " totrig, codrep, operatore, progressivo, bflag3)"
+               " SELECT x % 10 + 1, 2026, x / 10 + 1, date(?, '-' || (x / ?) || ' days'),"
+               " printf('%02d:%02d:00', 8 + x / 10 % 100 / 10, x / 10 % 60), 1.5 + x % 7, 1,"
+               " CASE x % 10 WHEN 6 THEN 13 WHEN 7 THEN 17 ELSE 3 END, 1.5, 1, x / 10 % 5 + 1,"
+               " x % 1000 / 10 + 1, 'S' FROM n",
+               {static_cast<std::int64_t>(righe - 1), adesso.date(), righeAlGiorno});
     a.db->valore("PRAGMA wal_checkpoint(TRUNCATE)");
     return a;
 }
@@ -101,10 +100,12 @@ BENCHMARK(Vista)->Arg(50000)->Arg(5000000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     using namespace orvella::test;
     return eseguiBenchmark(argc, argv, adesso, [](const TempiMediani& tempi) {
+        std::printf("\nRatios, repetition by repetition: median (min-max)\n");
         for (const char* nome : {"Giorno", "Operatore", "Vista"})
-            std::printf("%s/5000000 / %s/50000 = %.2f (target at most 2)\n", nome, nome,
-                        tempi.rapporto(std::string(nome) + "/5000000",
-                                       std::string(nome) + "/50000"));
+            std::printf(
+                "%s/5000000 / %s/50000 = %s (target at most 2)\n", nome, nome,
+                tempi.testoRapporto(std::string(nome) + "/5000000", std::string(nome) + "/50000")
+                    .c_str());
         archivi.clear();
     });
 }

@@ -7,13 +7,14 @@
 //
 // Each entry takes the next of 1,000 codes spread over the whole table, so the
 // reads are not all of one hot page. The line is deleted again between runs
-// (not timed), so every entry lands on a receipt of the same size. The ratios
-// and the time of one line are printed after the runs, from the medians with
-// repeated runs. A line's durable commit waits for the disk, whose time varies
-// with the machine's other work, so the sizes take turns over nine runs each
-// (eseguiBenchmarkAlternato). The counters passiVm and passiScansione (the SQLite steps of one
-// entry, and those of full table scans) do not depend on the machine: equal at
-// both sizes, and no scan.
+// (not timed), so every entry lands on a receipt of the same size. A line's
+// durable commit waits for the disk, whose time varies with the machine's
+// other work, so the sizes take turns over nine repetitions each
+// (eseguiBenchmarkAlternato); the time of one line (median and range) and the
+// ratio, taken repetition by repetition, are printed after the runs. The
+// counters passiVm and passiScansione (the SQLite steps of one entry, and
+// those of full table scans) do not depend on the machine: equal at both
+// sizes, and no scan.
 
 #include "core/db/transazione.h"
 #include "platform/system/clock.h"
@@ -124,10 +125,11 @@ int main(int argc, char** argv) {
         const auto riga = [&](const char* tipo, const char* nome) {
             const std::string piccolo = std::string("CodiceInvio/articoli:1000/bilancia:") + nome;
             const std::string grande = std::string("CodiceInvio/articoli:1000000/bilancia:") + nome;
-            const double a = raccolta.tempo(piccolo), b = raccolta.tempo(grande);
-            std::printf("  %-22s %8.0f us with 1,000   %8.0f us with 1,000,000   ratio %.2f"
+            std::printf("  %-22s %s us with 1,000   %s us with 1,000,000   ratio %s"
                         "  (target: at most 1.5)\n",
-                        tipo, a, b, a > 0 ? b / a : 0.0);
+                        tipo, raccolta.intervalloTempo(piccolo).testo(0).c_str(),
+                        raccolta.intervalloTempo(grande).testo(0).c_str(),
+                        raccolta.testoRapporto(grande, piccolo).c_str());
         };
         std::printf("\nOne code entered, up to its line in the grid:\n");
         riga("ordinary code", "0");

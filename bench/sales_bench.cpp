@@ -6,8 +6,9 @@
 //     articles in codean: at most 3 times the cost with 1,000, since the
 //     screen does not copy the article table.
 // Each step runs the event loop once, as the program does (the screen laid
-// out and painted). The ratios are printed after the runs, from the medians
-// with --benchmark_repetitions=N.
+// out and painted). The runs take turns over nine repetitions each; the
+// ratios are printed after the runs, taken repetition by repetition, as
+// median and range.
 
 #include "core/db/transazione.h"
 #include "platform/system/clock.h"
@@ -99,14 +100,16 @@ BENCHMARK(AperturaSchermo)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     using namespace orvella::test;
     return eseguiBenchmark(argc, argv, momentoDiProva(), [](const TempiMediani& raccolta) {
-        std::printf("\nOne line (movim + caltot + grid):\n"
-                    "  with 50 lines / with 1 line:    %.2f  (linear would allow 50)\n"
-                    "  with 200 lines / with 1 line:   %.2f  (linear would allow 200)\n"
-                    "Opening the screen:\n"
-                    "  1,000,000 articles / 1,000:      %.2f  (target: at most 3)\n",
-                    raccolta.rapporto("RigaSuScontrino/50", "RigaSuScontrino/1"),
-                    raccolta.rapporto("RigaSuScontrino/200", "RigaSuScontrino/1"),
-                    raccolta.rapporto("AperturaSchermo/1000000", "AperturaSchermo/1000"));
+        std::printf(
+            "\nRatios, repetition by repetition: median (min-max)\n"
+            "One line (movim + caltot + grid):\n"
+            "  with 50 lines / with 1 line:    %s  (linear would allow 50)\n"
+            "  with 200 lines / with 1 line:   %s  (linear would allow 200)\n"
+            "Opening the screen:\n"
+            "  1,000,000 articles / 1,000:      %s  (target: at most 3)\n",
+            raccolta.testoRapporto("RigaSuScontrino/50", "RigaSuScontrino/1").c_str(),
+            raccolta.testoRapporto("RigaSuScontrino/200", "RigaSuScontrino/1").c_str(),
+            raccolta.testoRapporto("AperturaSchermo/1000000", "AperturaSchermo/1000").c_str());
         std::fflush(stdout);
         installazioni.clear();
     });

@@ -34,19 +34,22 @@ QString contiene(const QString& testo) {
 
 // The runs of three characters of `testo` that the index is asked for: a
 // code's last three (codes are padded with zeros in front), a description's
-// first, middle and last; the index's candidates are those that hold all.
+// first and last; the index's candidates are those that hold all. Each run
+// asked costs a look-up in every part of a large index, and a candidate the
+// runs let through is only tested on its text: two runs at the ends of a
+// description already leave few.
 QStringList trigrammi(const char* campo, const QString& testo) {
     QStringList tutti;
     for (qsizetype i = 0; i + 3 <= testo.size(); ++i)
         if (!tutti.contains(testo.mid(i, 3)))
             tutti << testo.mid(i, 3);
-    if (tutti.size() <= 3) {
+    if (QLatin1String(campo) == QLatin1String("eanare")) {
+        return tutti.size() <= 3 ? tutti : tutti.mid(tutti.size() - 3);
+    }
+    if (tutti.size() <= 2) {
         return tutti;
     }
-    if (QLatin1String(campo) == QLatin1String("eanare")) {
-        return tutti.mid(tutti.size() - 3);
-    }
-    return {tutti.first(), tutti.at(tutti.size() / 2), tutti.last()};
+    return {tutti.first(), tutti.last()};
 }
 
 QString frase(const QString& testo) {

@@ -34,28 +34,33 @@ std::int64_t puntiArticolo(double valoreApp) {
     return std::llabs(arrotondaPari(valoreApp));
 }
 
-// The receipt's lines whose article meets `condizione`, in line order, with
-// their quantity (0) and the article's valore_app (1).
-db::Query righePunti(db::Database& db, const Scontrino& s, const char* condizione) {
-    return db::Query(db,
-                     std::string("SELECT m.quantita, c.valore_app FROM movimenti m"
-                                 " JOIN codean c ON c.eanare = m.eanrig"
-                                 " WHERE m.bnumer = ? AND m.bannoc = ? AND ") +
-                         condizione + " ORDER BY m.bns",
-                     {s.bnumer, s.bannoc});
-}
-
 } // namespace
 
-std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t totale,
-                             const RegolaPunti& regola) {
-    std::int64_t punti = 0;
-    db::Query righe = righePunti(db, s, "c.valore_app < 0");
+PuntiDelleRighe puntiDelleRighe(db::Database& db, const Scontrino& s) {
+    // One read of the receipt's lines with their article serves both sums:
+    // the lines of an article with negative points (earned) and those of a
+    // gift (spent), in line order; a line can be both.
+    PuntiDelleRighe punti;
+    db::Query righe(db,
+                    "SELECT m.quantita, c.valore_app, c.valore_app < 0, c.tipart = 2"
+                    " FROM movimenti m JOIN codean c ON c.eanare = m.eanrig"
+                    " WHERE m.bnumer = ? AND m.bannoc = ? AND (c.valore_app < 0 OR c.tipart = 2)"
+                    " ORDER BY m.bns",
+                    {s.bnumer, s.bannoc});
     while (righe.next()) {
         const double perRiga =
             righe.valore(0).reale() * static_cast<double>(puntiArticolo(righe.valore(1).reale()));
-        punti = arrotondaPari(static_cast<double>(punti) + perRiga);
+        if (righe.valore(2).intero() != 0)
+            punti.guadagnati = arrotondaPari(static_cast<double>(punti.guadagnati) + perRiga);
+        if (righe.valore(3).intero() != 0)
+            punti.usati += arrotondaPari(perRiga);
     }
+    return punti;
+}
+
+std::int64_t puntiGuadagnati(const PuntiDelleRighe& righe, std::int64_t totale,
+                             const RegolaPunti& regola) {
+    std::int64_t punti = righe.guadagnati;
     if (regola.sogliaPunti != 0)
         punti += totale / (static_cast<std::int64_t>(regola.sogliaPunti) * 100);
     if (regola.puntiDoppi)
@@ -63,13 +68,13 @@ std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t 
     return punti;
 }
 
+std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t totale,
+                             const RegolaPunti& regola) {
+    return puntiGuadagnati(puntiDelleRighe(db, s), totale, regola);
+}
+
 std::int64_t puntiUsati(db::Database& db, const Scontrino& s) {
-    std::int64_t punti = 0;
-    db::Query righe = righePunti(db, s, "c.tipart = 2");
-    while (righe.next())
-        punti += arrotondaPari(righe.valore(0).reale() *
-                               static_cast<double>(puntiArticolo(righe.valore(1).reale())));
-    return punti;
+    return puntiDelleRighe(db, s).usati;
 }
 
 std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s,
@@ -79,9 +84,10 @@ std::optional<PuntiScontrino> aggiornaPunti(db::Database& db, const Scontrino& s
     if (!titolare)
         return std::nullopt;
     double punticalc = titolare->punticalc, puntiutil = titolare->puntiutil;
+    const PuntiDelleRighe righe = puntiDelleRighe(db, s);
     PuntiScontrino punti;
-    punti.guadagnati = puntiGuadagnati(db, s, totale, regola);
-    punti.usati = puntiUsati(db, s);
+    punti.guadagnati = puntiGuadagnati(righe, totale, regola);
+    punti.usati = righe.usati;
     punticalc += static_cast<double>(punti.guadagnati);
     puntiutil += static_cast<double>(punti.usati);
     punti.saldo = titolare->puntiaccum - puntiutil + punticalc;

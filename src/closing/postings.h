@@ -28,12 +28,24 @@ struct RegolaPunti {
     bool puntiDoppi = false;
 };
 
+// What the receipt's lines bring, from one read of them with their articles:
+// the points its articles earn (before the receipt's total and the day's
+// rule) and those its gifts spend, as the two functions below count them.
+struct PuntiDelleRighe {
+    std::int64_t guadagnati = 0;
+    std::int64_t usati = 0;
+};
+PuntiDelleRighe puntiDelleRighe(db::Database& db, const Scontrino& s);
+
 // The points a receipt earns: for each line whose code is an article with a
 // negative valore_app, its quantity times the article's points per unit (the
 // value rounded to a whole number, a half to the even one, taken without its
 // sign), the running sum rounded so after each line; then one point for each
 // whole sogliaPunti euros of `totale`; all doubled on a double-points day.
 std::int64_t puntiGuadagnati(db::Database& db, const Scontrino& s, std::int64_t totale,
+                             const RegolaPunti& regola);
+// The same from the lines already read.
+std::int64_t puntiGuadagnati(const PuntiDelleRighe& righe, std::int64_t totale,
                              const RegolaPunti& regola);
 
 // The points a receipt spends on gifts (articles of tipart 2): each gift

@@ -46,25 +46,42 @@ RigaMovimento componiRiga(const records::DatiRigaCorrente& corrente, const Conte
     return riga;
 }
 
+namespace {
+
+// The receipt's first line gives its day and daily number; its last, the
+// next line's number. No line yet: the first.
+void leggiPrimaRiga(db::Database& db, RigaMovimento& riga) {
+    riga.bns = 1;
+    db::Query prima(db,
+                    "SELECT bdator, progressivo, (SELECT max(bns) FROM movimenti WHERE bnumer = ?1"
+                    " AND bannoc = ?2) FROM movimenti WHERE bnumer = ?1 AND bannoc = ?2"
+                    " ORDER BY bns LIMIT 1",
+                    {riga.bnumer, riga.bannoc});
+    if (prima.next()) {
+        if (const QDate giorno = prima.valore(0).data(); giorno.isValid())
+            riga.bdator = giorno;
+        riga.progressivo = static_cast<int>(prima.valore(1).intero());
+        riga.bns = static_cast<int>(prima.valore(2).intero()) + 1;
+    }
+}
+
+} // namespace
+
+void preparaAppendi(db::Database& db, int bnumer, int bannoc, const QDate& oggi) {
+    RigaMovimento riga;
+    riga.bnumer = bnumer;
+    riga.bannoc = bannoc;
+    leggiPrimaRiga(db, riga);
+    // The places of the journal's indexes where a sale line of today goes.
+    db.valore("SELECT 1 FROM movimenti WHERE tiporecord = ? AND bdator = ? LIMIT 1",
+              {records::TipoRecord::rigaArticolo, oggi});
+    db.valore("SELECT 1 FROM movimenti WHERE bannoc = ? AND bflag2 IS NULL LIMIT 1", {bannoc});
+    db.valore("SELECT max(rowid) FROM movimenti");
+}
+
 int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga) {
     db::Transazione transazione(*db);
-    // The receipt's first line gives its day and daily number; its last, the
-    // next line's number. No line yet: the first.
-    riga.bns = 1;
-    {
-        db::Query prima(
-            *db,
-            "SELECT bdator, progressivo, (SELECT max(bns) FROM movimenti WHERE bnumer = ?1"
-            " AND bannoc = ?2) FROM movimenti WHERE bnumer = ?1 AND bannoc = ?2"
-            " ORDER BY bns LIMIT 1",
-            {riga.bnumer, riga.bannoc});
-        if (prima.next()) {
-            if (const QDate giorno = prima.valore(0).data(); giorno.isValid())
-                riga.bdator = giorno;
-            riga.progressivo = static_cast<int>(prima.valore(1).intero());
-            riga.bns = static_cast<int>(prima.valore(2).intero()) + 1;
-        }
-    }
+    leggiPrimaRiga(*db, riga);
 
     db::Recordset righe(db, {.nome = m::tabella,
                              .dove = "bnumer = ? AND bannoc = ?",

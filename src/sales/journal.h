@@ -80,6 +80,10 @@ std::int64_t importoRiga(double quantita, std::int64_t prezzo);
 // Durable when it returns; inside a caller's transaction it is part of it.
 // Returns the bns written.
 int appendiRiga(const std::shared_ptr<db::Database>& db, RigaMovimento& riga);
+// What appendiRiga reads before its write, read now (its statement prepared,
+// the journal's index pages where a line of receipt `bnumer` of today goes
+// brought in): writes nothing.
+void preparaAppendi(db::Database& db, int bnumer, int bannoc, const QDate& oggi);
 
 // Whether the line of `descrizione` goes to the customer display of printer
 // type `tipoporta`: types "1" and "3", and a text whose trimmed start is not "==".

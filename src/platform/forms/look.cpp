@@ -1,11 +1,17 @@
 #include "platform/forms/look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <QtMath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace orvella::forms {
 
@@ -27,9 +33,43 @@ void registerSubstitutions() {
 
 // The password box shows the character its screen chose (property
 // "passwordCharacter" of the box), "*" by default.
+//
+// A text box's panel (its white field and rounded, shaded frame) is drawn once
+// for each size, state and palette and then copied: the box repaints on every
+// key, and the antialiased frame cost more than the rest of its paint.
 class LookStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelLineEdit || !option || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal scala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const Chiave chiave{option->rect.size(), int(option->state), option->direction,
+                            option->palette.cacheKey(), scala};
+        auto trovato = pannelli_.find(chiave);
+        if (trovato == pannelli_.end()) {
+            if (pannelli_.size() >= 256)
+                pannelli_.clear();
+            QPixmap pannello(option->rect.size() * scala);
+            pannello.setDevicePixelRatio(scala);
+            pannello.fill(Qt::transparent);
+            {
+                QPainter p(&pannello);
+                std::unique_ptr<QStyleOption> copia;
+                if (const auto* cornice = qstyleoption_cast<const QStyleOptionFrame*>(option))
+                    copia = std::make_unique<QStyleOptionFrame>(*cornice);
+                else
+                    copia = std::make_unique<QStyleOption>(*option);
+                copia->rect = QRect(QPoint(), option->rect.size());
+                QProxyStyle::drawPrimitive(element, copia.get(), &p, widget);
+            }
+            trovato = pannelli_.emplace(chiave, pannello).first;
+        }
+        painter->drawPixmap(option->rect.topLeft(), trovato->second);
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_LineEdit_PasswordCharacter) {
@@ -38,6 +78,22 @@ public:
         }
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
+
+private:
+    struct Chiave {
+        QSize dimensione;
+        int stato;
+        Qt::LayoutDirection verso;
+        qint64 tavolozza;
+        qreal scala;
+        bool operator<(const Chiave& o) const {
+            return std::make_tuple(dimensione.width(), dimensione.height(), stato, verso, tavolozza,
+                                   scala) < std::make_tuple(o.dimensione.width(),
+                                                            o.dimensione.height(), o.stato, o.verso,
+                                                            o.tavolozza, o.scala);
+        }
+    };
+    mutable std::map<Chiave, QPixmap> pannelli_;
 };
 
 QPalette fixedPalette() {

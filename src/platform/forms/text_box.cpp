@@ -47,6 +47,22 @@ void TextBox::copyFrom(const TextBox& other) {
     setText(other.text());
 }
 
+bool TextBox::event(QEvent* e) {
+    // A character typed without Ctrl or Alt is the box's own, never a
+    // shortcut: taken here as the line edit would take it, without first
+    // comparing it with every standard key sequence (a cost on each key).
+    if (e->type() == QEvent::ShortcutOverride && !isReadOnly()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const auto modificatori = k->modifiers() & ~Qt::KeypadModifier;
+        if ((modificatori == Qt::NoModifier || modificatori == Qt::ShiftModifier) &&
+            k->key() < Qt::Key_Escape) {
+            k->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)

@@ -9,11 +9,15 @@
 #include "core/format/format.h"
 #include "customers/card_holder.h"
 #include "platform/system/beep.h"
+#include "platform/system/clock.h"
 #include "platform/system/sleep.h"
+#include "sales/journal.h"
 #include "screens/sales/sales_screen.h"
 #include "screens/shared/message_box.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 #include <cmath>
 
@@ -32,6 +36,43 @@ const QString msgRegaloSenzaTessera =
 } // namespace
 
 // ------------------------------------------------------------ the code box
+
+void ven02c::preparaLettureCodice() {
+    // The first code after a start would otherwise pay for what every later
+    // one finds ready: its statements prepared, the top pages of the card and
+    // article indexes read, the code box's and the totals' digits drawn once.
+    // Run once the screen is up; it writes nothing and moves no set that a
+    // code reads without finding first.
+    if (!isLoaded() || !db_)
+        return;
+    try {
+        const QString nessuno = QStringLiteral("0000000000000");
+        sales::esisteRecord(*db_, db::clienti::tabella, db::clienti::tessera,
+                            sales::chiaveEsatta(nessuno));
+        for (const QString& codice : {nessuno, QStringLiteral("2000000000000")}) {
+            const auto chiave = sales::chiaveArticolo(codice);
+            sales::leggiArticolo(*db_, chiave);
+            codean->findFirst(chiave.condizione(db::codean::eanare), chiave.parametri());
+        }
+        reparti2->findFirst("reparto = ?", {0});
+        sales::totaleScontrino(*db_, records::ScontrinoCorrente.bnumer,
+                               records::ScontrinoCorrente.bannoc);
+        sales::preparaAppendi(*db_, records::ScontrinoCorrente.bnumer,
+                              records::ScontrinoCorrente.bannoc, system::oggi());
+    } catch (const db::Errore&) {
+        // A database that fails here fails the code itself, which tells why.
+    }
+    // The sheet has the screen's resolution, so its glyphs are the screen's.
+    QImage foglio(1600, 64, QImage::Format_ARGB32_Premultiplied);
+    foglio.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    foglio.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    QPainter pennello(&foglio);
+    for (const QWidget* w : {static_cast<QWidget*>(eanw), static_cast<QWidget*>(totcow),
+                             static_cast<QWidget*>(quantiw), static_cast<QWidget*>(flex1)}) {
+        pennello.setFont(w->font());
+        pennello.drawText(0, 48, QStringLiteral("0123456789X,.- ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    }
+}
 
 void ven02c::eanw_KeyPress(int& KeyAscii) {
     // A blank typed at either end does not survive the next key.

@@ -15,6 +15,8 @@
 #include "screens/shared/keyboard.h"
 #include "screens/shared/message_box.h"
 
+#include <QTimer>
+
 namespace orvella {
 
 namespace {
@@ -86,6 +88,9 @@ void ven02c::Form_Load() {
         riprendiDocumentoCassetto();
         apriScanner();
         avvisaNonStampato();
+        // Once the screen is up, before the first code: the look-ups of the
+        // code road prepared and their first pages read.
+        QTimer::singleShot(0, this, [this] { preparaLettureCodice(); });
     });
     if (!caricato) {
         // Without its database the screen cannot work: it goes at once (the

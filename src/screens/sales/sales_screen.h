@@ -417,6 +417,9 @@ private:
     void finestraFino(int ultima);
 
     // code_entry.cpp
+    // After the load, in the event loop: what the first code would otherwise
+    // do first (statements, index pages, glyphs), done before it.
+    void preparaLettureCodice();
     void eanw_KeyPress(int& KeyAscii);
     void eanw_Click();
     void eanw_GotFocus();
